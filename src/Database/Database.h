@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Database/Base.h"
+#include "Database/RowSet.h"
+
+#include <string>
+
+struct sqlite3;
+
+class IDatabase : public IBase {
+public:
+    virtual RowSet ExecRequest(const std::u16string& sql) = 0;
+    virtual bool TableExists(const std::u16string& name) = 0;
+    virtual void BeginTransaction(const std::u16string& name) = 0;
+    virtual void EndTransaction(const std::u16string& name) = 0;
+    virtual bool IsOpen() const = 0;
+    virtual void Open() = 0;
+    virtual std::u16string GetPath() const = 0;
+    virtual bool LastRequestFailed() const = 0;
+};
+
+// The program's only access to SQLite: runs one SQL text at a time and returns every value as text.
+// A failed statement is shown through ShowDatabaseError and absorbed; a build with
+// DATABASE_RAISES_ERRORS (Dorvane) raises CSQLiteError to the caller instead.
+class CDatabase final : public IDatabase {
+public:
+    explicit CDatabase(std::u16string fileName) : m_fileName(std::move(fileName)) {}
+    CDatabase(const CDatabase&) = delete;
+    CDatabase& operator=(const CDatabase&) = delete;
+
+    void Release() override;
+    RowSet ExecRequest(const std::u16string& sql) override;
+    bool TableExists(const std::u16string& name) override;
+    void BeginTransaction(const std::u16string& name) override;
+    void EndTransaction(const std::u16string& name) override;
+    bool IsOpen() const override { return m_open; }
+    void Open() override;
+    std::u16string GetPath() const override { return m_fileName; }
+    bool LastRequestFailed() const override { return m_lastRequestFailed; }
+
+private:
+    ~CDatabase() override;
+
+    std::u16string m_fileName;
+    sqlite3* m_handle = nullptr;
+    bool m_open = false;
+    bool m_lastRequestFailed = false;
+};

@@ -1,0 +1,128 @@
+#include "Database/Text.h"
+
+#include <cstdio>
+
+namespace text {
+
+std::u16string FromUtf8(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t code = 0xFFFD;
+        std::size_t length = 1;
+        if (lead < 0x80) {
+            code = lead;
+        } else if ((lead >> 5) == 0x6) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if ((lead >> 4) == 0xE) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if ((lead >> 3) == 0x1E) {
+            length = 4;
+            code = lead & 0x07;
+        }
+        if (length > 1) {
+            bool valid = i + length <= utf8.size();
+            for (std::size_t k = 1; valid && k < length; ++k) {
+                const auto next = static_cast<unsigned char>(utf8[i + k]);
+                valid = (next >> 6) == 0x2;
+                code = (code << 6) | (next & 0x3F);
+            }
+            if (!valid) {
+                code = 0xFFFD;
+                length = 1;
+            }
+        }
+        if (code >= 0x10000 && code <= 0x10FFFF) {
+            code -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(code > 0x10FFFF ? 0xFFFD : code));
+        }
+        i += length;
+    }
+    return out;
+}
+
+std::string ToUtf8(std::u16string_view wide) {
+    std::string out;
+    out.reserve(wide.size());
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        char32_t code = wide[i];
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
+            wide[i + 1] <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (wide[i + 1] - 0xDC00);
+            ++i;
+        } else if (code >= 0xD800 && code <= 0xDFFF) {
+            code = 0xFFFD;
+        }
+        if (code < 0x80) {
+            out.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::u16string FromInt(std::int64_t value) {
+    char buffer[24];
+    const int length = std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
+    return std::u16string(buffer, buffer + length);
+}
+
+std::int64_t LeadingInt64(std::u16string_view value) {
+    std::size_t i = 0;
+    while (i < value.size() && (value[i] == u' ' || value[i] == u'\t' || value[i] == u'\n' || value[i] == u'\r'))
+        ++i;
+    bool negative = false;
+    if (i < value.size() && (value[i] == u'-' || value[i] == u'+')) {
+        negative = value[i] == u'-';
+        ++i;
+    }
+    std::uint64_t result = 0;
+    for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {
+        if (result < (1ULL << 62))
+            result = result * 10 + static_cast<unsigned>(value[i] - u'0');
+    }
+    const auto magnitude = static_cast<std::int64_t>(result);
+    return negative ? -magnitude : magnitude;
+}
+
+int LeadingInt(std::u16string_view value) {
+    return static_cast<int>(static_cast<std::uint32_t>(LeadingInt64(value)));
+}
+
+std::u16string FormatLocalTime(std::int64_t seconds, const char* format) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&time, &local))
+        return {};
+    char buffer[128];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, format, &local);
+    return FromUtf8(std::string_view(buffer, length));
+}
+
+std::int64_t LocalMidnight(int day, int month, int year) {
+    std::tm local{};
+    local.tm_mday = day;
+    local.tm_mon = month - 1;
+    local.tm_year = year - 1900;
+    local.tm_isdst = 0;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+} // namespace text

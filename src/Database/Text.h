@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+// The program's text is UTF-16; these are its few conversions and formats.
+namespace text {
+
+std::u16string FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::u16string_view wide);
+
+// Decimal text of a number, as "%d" writes it.
+std::u16string FromInt(std::int64_t value);
+
+// The leading decimal integer of a text (blanks and a sign allowed before it), 0 when there is none.
+int LeadingInt(std::u16string_view value);
+std::int64_t LeadingInt64(std::u16string_view value);
+
+// strftime of local time, for example u"%d.%m.%Y".
+std::u16string FormatLocalTime(std::int64_t seconds, const char* format);
+
+// Local midnight of a calendar day, daylight-saving flag cleared.
+std::int64_t LocalMidnight(int day, int month, int year);
+
+} // namespace text

@@ -1,0 +1,4 @@
+#pragma once
+
+// Destroys the process-wide singletons in their fixed order, the database manager last.
+void DestroySingletons();

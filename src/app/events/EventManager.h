@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+// Journal events: bare ids fired synchronously to every subscriber, in subscription order.
+enum JournalEvent : int {
+    EVENT_POINTS_CHANGED = 1,
+    EVENT_FAMILIES_CHANGED = 2,
+    EVENT_QUEEN_BEES_CHANGED = 3,
+    EVENT_INSPECTIONS_CHANGED = 4,
+    EVENT_HOUSINGS_CHANGED = 5,
+    EVENT_POINT_VIEW_SETTINGS = 6,
+    EVENT_FAMILY_VIEW_SETTINGS = 7,
+    EVENT_INSPECTION_VIEW_SETTINGS = 8,
+};
+
+class ISubscriber {
+public:
+    virtual void OnEvent() = 0;
+
+protected:
+    ~ISubscriber() = default;
+};
+
+class IEventManager {
+public:
+    virtual void Fire(int eventId) = 0;
+    virtual void Subscribe(ISubscriber* subscriber, int eventId) = 0;
+    virtual void Unsubscribe(ISubscriber* subscriber, int eventId) = 0;
+
+protected:
+    ~IEventManager() = default;
+};
+
+class CEventManager final : public IEventManager {
+public:
+    void Fire(int eventId) override;
+    // Appends without a duplicate check: a subscriber added twice is called twice.
+    void Subscribe(ISubscriber* subscriber, int eventId) override;
+    // Removes the first occurrence only.
+    void Unsubscribe(ISubscriber* subscriber, int eventId) override;
+
+private:
+    std::map<int, std::vector<ISubscriber*>> m_subscribers;
+};
+
+IEventManager* GetEventManager();
+void DestroyEventManager();

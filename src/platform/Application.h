@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+// The toolkit's application object and its message loop. One exists per process.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the message loop until the last top-level window closes or Quit is called.
+    int Run();
+    static void Quit(int code = 0);
+    // Handles pending events without waiting; tests use it to let queued messages arrive.
+    static void ProcessEvents();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform
