@@ -1,0 +1,11 @@
+#include "platform/controls/Characters.h"
+
+#include <QChar>
+
+namespace platform {
+
+bool IsLetter(char16_t c) {
+    return QChar(c).isLetter();
+}
+
+} // namespace platform
