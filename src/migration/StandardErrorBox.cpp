@@ -1,0 +1,9 @@
+#include "Database/ErrorBox.h"
+#include "Database/Text.h"
+
+#include <iostream>
+
+// A console program has no window to show a box in: failures go to standard error.
+void ShowDatabaseError(const std::u16string& text) {
+    std::cerr << text::ToUtf8(text) << std::endl;
+}
