@@ -7,14 +7,22 @@ namespace platform {
 namespace {
 DialogScript* g_active = nullptr;
 
-int FirstButton(unsigned style) { return (style & 0xF) == MB_YESNO ? IDYES : IDOK; }
+int FirstButton(unsigned style) {
+    return (style & 0xF) == MB_YESNO ? IDYES : IDOK;
+}
 } // namespace
 
-DialogScript::DialogScript() : m_previous(g_active) { g_active = this; }
+DialogScript::DialogScript() : m_previous(g_active) {
+    g_active = this;
+}
 
-DialogScript::~DialogScript() { g_active = m_previous; }
+DialogScript::~DialogScript() {
+    g_active = m_previous;
+}
 
-DialogScript* DialogScript::Active() { return g_active; }
+DialogScript* DialogScript::Active() {
+    return g_active;
+}
 
 int DialogScript::AnswerBox(AskedBox box) {
     const unsigned style = box.style;
@@ -28,6 +36,28 @@ int DialogScript::NextAnswer(int fallback) {
     const int answer = m_answers.front();
     m_answers.pop_front();
     return answer;
+}
+
+void DialogScript::QueueDialogResult(int result) {
+    QueueDialog([result](Window&) { return result; });
+}
+
+int DialogScript::RunDialog(Window& dialog, const std::u16string& caption) {
+    m_dialogCaptions.push_back(caption);
+    if (m_dialogs.empty())
+        return IDCANCEL;
+    const DialogAction action = std::move(m_dialogs.front());
+    m_dialogs.pop_front();
+    return action(dialog);
+}
+
+int DialogScript::NextMenuChoice() {
+    ++m_menusShown;
+    if (m_menuChoices.empty())
+        return 0;
+    const int choice = m_menuChoices.front();
+    m_menuChoices.pop_front();
+    return choice;
 }
 
 } // namespace platform

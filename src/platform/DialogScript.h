@@ -1,14 +1,17 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// Test hook: while a script is active, message boxes and modal dialogs are not shown; each is
-// recorded and answered from the queue (or, when the queue is empty, with its default answer:
-// the first button of a message box, Cancel of a modal dialog).
+class Window;
+
+// Test hook: while a script is active, message boxes, modal dialogs and popup menus are not shown; each
+// is recorded and answered from its queue (or, when the queue is empty, with its default answer: the
+// first button of a message box, Cancel of a modal dialog, no choice for a menu).
 class DialogScript {
 public:
     struct AskedBox {
@@ -16,16 +19,29 @@ public:
         std::u16string caption;
         unsigned style = 0;
     };
+    // Runs while the dialog exists (after its controls are created); it may drive the dialog's
+    // controls and returns the dialog's result.
+    using DialogAction = std::function<int(Window& dialog)>;
 
     DialogScript();
     ~DialogScript();
     DialogScript(const DialogScript&) = delete;
     DialogScript& operator=(const DialogScript&) = delete;
 
-    // The answer the next box or modal dialog gets (IDOK, IDYES, ...).
+    // The answer the next box gets (IDOK, IDYES, ...).
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
     const std::vector<AskedBox>& Boxes() const { return m_boxes; }
     void ClearBoxes() { m_boxes.clear(); }
+
+    // What the next modal dialog does; a plain result is an action that only answers.
+    void QueueDialog(DialogAction action) { m_dialogs.push_back(std::move(action)); }
+    void QueueDialogResult(int result);
+    // Captions of the modal dialogs run so far.
+    const std::vector<std::u16string>& Dialogs() const { return m_dialogCaptions; }
+
+    // The command the next popup menu returns (0: dismissed).
+    void QueueMenuChoice(int commandId) { m_menuChoices.push_back(commandId); }
+    int MenusShown() const { return m_menusShown; }
 
     // The active script, or nullptr when dialogs are real.
     static DialogScript* Active();
@@ -33,10 +49,16 @@ public:
     // Used by the platform: records a box and hands back its scripted answer.
     int AnswerBox(AskedBox box);
     int NextAnswer(int fallback);
+    int RunDialog(Window& dialog, const std::u16string& caption);
+    int NextMenuChoice();
 
 private:
     std::deque<int> m_answers;
     std::vector<AskedBox> m_boxes;
+    std::deque<DialogAction> m_dialogs;
+    std::vector<std::u16string> m_dialogCaptions;
+    std::deque<int> m_menuChoices;
+    int m_menusShown = 0;
     DialogScript* m_previous;
 };
 

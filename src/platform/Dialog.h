@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Font.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+// A modal dialog whose layout is given in dialog units: a horizontal unit is a quarter of the dialog
+// font's average character width, a vertical unit an eighth of its height. Controls are created as child
+// windows in OnInitDialog at DialogRect(...) positions. Under a DialogScript the dialog is created but no
+// modal loop runs: the script's action (or its default answer) decides the result.
+class Dialog : public Window {
+public:
+    // The font dialogs are measured with ("MS Sans Serif", 8 points).
+    static const Font& DialogFont();
+    // Dialog units to pixels.
+    static Rect DialogRect(int left, int top, int width, int height);
+
+    // Creates the dialog (caption, size in dialog units) centred over the owner and runs it modally;
+    // returns the value given to EndDialog, or IDCANCEL when the user closed it.
+    int DoModal(Window* owner, const std::u16string& caption, int widthUnits, int heightUnits);
+    void EndDialog(int result);
+    bool IsModal() const { return m_running; }
+
+protected:
+    virtual void OnInitDialog() {}
+    bool OnClose() override;
+
+private:
+    int m_result = 0;
+    bool m_running = false;
+    bool m_ended = false;
+};
+
+} // namespace platform
