@@ -5,11 +5,11 @@
 class IWnd;
 
 namespace platform {
-class Device;
+class Canvas;
 } // namespace platform
 
 // The platform's drawing device that every drawer paints on.
-using DrawDevice = platform::Device;
+using DrawDevice = platform::Canvas;
 
 // Drawer kinds answered by IsKind.
 enum DrawerKind : int {
