@@ -25,12 +25,32 @@ std::u16string ColumnText(const void* text) {
 }
 } // namespace
 
+namespace {
+int g_faultAt = 0;
+int g_requestsSinceArmed = 0;
+} // namespace
+
+void CRequestFault::FailRequest(int nth) {
+    g_faultAt = nth;
+    g_requestsSinceArmed = 0;
+}
+
+int CRequestFault::RequestsSinceArmed() {
+    return g_requestsSinceArmed;
+}
+
+bool CRequestFault::NextRequestFails() {
+    return ++g_requestsSinceArmed == g_faultAt;
+}
+
 CDatabase::~CDatabase() {
     if (m_handle)
         sqlite3_close(m_handle);
 }
 
-void CDatabase::Release() { delete this; }
+void CDatabase::Release() {
+    delete this;
+}
 
 void CDatabase::Open() {
     if (m_open)
@@ -51,7 +71,8 @@ RowSet CDatabase::ExecRequest(const std::u16string& sql) {
     try {
 #endif
         const int bytes = static_cast<int>(sql.size() * sizeof(char16_t));
-        if (sqlite3_prepare16_v2(m_handle, sql.c_str(), bytes, &guard.statement, nullptr) != SQLITE_OK)
+        if (CRequestFault::NextRequestFails() ||
+            sqlite3_prepare16_v2(m_handle, sql.c_str(), bytes, &guard.statement, nullptr) != SQLITE_OK)
             throw CSQLiteError(kSourceFile, kExecFunction, kPrepareLine, m_handle);
         int step = sqlite3_step(guard.statement);
         if (step == SQLITE_DONE)
@@ -93,4 +114,6 @@ void CDatabase::BeginTransaction(const std::u16string& name) {
     ExecRequest(u"BEGIN TRANSACTION '" + name + u"';");
 }
 
-void CDatabase::EndTransaction(const std::u16string& name) { ExecRequest(u"END TRANSACTION '" + name + u"';"); }
+void CDatabase::EndTransaction(const std::u16string& name) {
+    ExecRequest(u"END TRANSACTION '" + name + u"';");
+}

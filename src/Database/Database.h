@@ -46,3 +46,15 @@ private:
     bool m_open = false;
     bool m_lastRequestFailed = false;
 };
+
+// Test hook, kept in production on purpose: counts requests and makes a chosen one fail at prepare,
+// exactly as a statement SQLite refuses (reported and absorbed, or raised in Dorvane), so that tests
+// can break any statement of a command. Disarmed it only counts.
+class CRequestFault {
+public:
+    // Arms the nth request from now (1-based) to fail; 0 disarms. Either way the count restarts.
+    static void FailRequest(int nth);
+    static int RequestsSinceArmed();
+    // Called by the connection once per request: true when this request is the one to fail.
+    static bool NextRequestFails();
+};

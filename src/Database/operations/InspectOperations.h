@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Database/operations/Operation.h"
+#include "Database/operations/UserFieldValues.h"
+#include "Database/tables/Columns.h"
+
+#include <cstdint>
+#include <vector>
+
+// The figures of one housing in one inspection, as the inspection operations take them.
+struct InspectHousingRow {
+    int id_housing = 0;
+    std::u16string name_housing;
+    int honey = 0;
+    int brood = 0;
+    int open_brood = 0;
+    int close_brood = 0;
+    int goods_honey = 0;
+};
+
+struct InspectContent : InputRecord {
+    int id_journal = 0; // out for an add
+    int id_family = 0;  // not used by a change: an inspection keeps its family
+    std::int64_t date = 0;
+    int frame = 0;
+    int strength = 0;
+    int wax = 0;
+    int is_queen_bee = 0;
+    int ambrosia = 0;
+    int evacuation = 0;
+    int dieting = 0;
+    int disease = 0;
+    std::u16string note;
+    int id_record = 0; // out
+    UserFieldValues values;
+    std::vector<InspectHousingRow> housings;
+};
+
+class CAddInspectOperation final : public TOperation<InspectContent> {
+public:
+    void Add(IDatabase& database);
+};
+
+// Rewrites an inspection; its per-housing rows are replaced, not merged.
+class CChangeInspectOperation final : public TOperation<InspectContent> {
+public:
+    void Update(IDatabase& database) override;
+};
+
+// One per-housing row with the housing's current name, or the stored name when no housing matches.
+struct InspectHousingRecord {
+    int id_journal = 0;
+    int id_housing = 0;
+    std::u16string name;
+    int honey = 0;
+    int brood = 0;
+    int open_brood = 0;
+    int close_brood = 0;
+    int goods_honey = 0;
+
+    // The join lists inspect's columns before those of housings: the housing's id_housing (0 when
+    // none matched) arrives before its name, so the stored name_housing stays only for such rows.
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        using R = InspectHousingRecord;
+        if (column == u"name_housing")
+            name = value;
+        else if (column == u"name" && id_housing != 0)
+            name = value;
+        else
+            AssignColumn(*this, column, value, Col(u"id_journal", &R::id_journal),
+                         Col(u"id_housing", &R::id_housing), Col(u"honey", &R::honey),
+                         Col(u"brood", &R::brood), Col(u"open_brood", &R::open_brood),
+                         Col(u"close_brood", &R::close_brood), Col(u"goods_honey", &R::goods_honey));
+    }
+};
+
+struct GetInspectContent : InputRecord {
+    int id_journal = 0; // 0: every inspection
+};
+
+// The per-housing rows of an inspection joined with their housings.
+class CGetInspectOperation final : public TOperation<GetInspectContent> {
+public:
+    i_content* NewContent() override { return new TContent<InspectHousingRecord>(); }
+    IResult* Select(IDatabase& database) override;
+
+    // The statement Select runs, for readers that page through every inspection's rows.
+    static std::u16string SelectText(int id_journal);
+};

@@ -1,0 +1,22 @@
+#include "Database/operations/OperationEvents.h"
+
+#include "app/events/EventManager.h"
+
+namespace {
+OperationEventSink g_sink;
+}
+
+void RaiseOperationEvent(int eventId) {
+    if (g_sink)
+        g_sink(eventId);
+    else
+        GetEventManager()->Fire(eventId);
+}
+
+CRedirectOperationEvents::CRedirectOperationEvents(OperationEventSink sink) : m_previous(std::move(g_sink)) {
+    g_sink = std::move(sink);
+}
+
+CRedirectOperationEvents::~CRedirectOperationEvents() {
+    g_sink = std::move(m_previous);
+}

@@ -1,0 +1,18 @@
+#include "Database/operations/QueenBeeOperations.h"
+
+#include "Database/tables/SqlValue.h"
+
+void CDeleteQBFamilyOperation::Delete(IDatabase& database) {
+    RunSql(database, u"UPDATE queen_bee SET id_family=0 WHERE id_family=?;", {content.id_family});
+    content.Reset();
+}
+
+void CChangeQBParamOperation::Update(IDatabase& database) {
+    if (content.kind == QB_PARAM_FAMILY)
+        RunSql(database, u"UPDATE queen_bee SET id_family=? WHERE id_queen_bee=?;",
+               {content.id_family, content.id_queen_bee});
+    else if (content.kind == QB_PARAM_MOTHER)
+        RunSql(database, u"UPDATE queen_bee SET id_parent_queen_bee=? WHERE id_queen_bee=?;",
+               {content.id_parent_queen_bee, content.id_queen_bee});
+    content.Reset();
+}

@@ -1,0 +1,20 @@
+#include "Database/operations/StoredRecord.h"
+
+#include "Database/operations/FieldValuesOperation.h"
+
+int AddFieldValues(IDatabase& database, int itable, const UserFieldValues& values) {
+    CFieldValuesOperation operation;
+    operation.content.itable = itable;
+    operation.content.values = values;
+    operation.Add(database);
+    return operation.content.id_record;
+}
+
+int UpdateFieldValues(IDatabase& database, int itable, int id_record, const UserFieldValues& values) {
+    CFieldValuesOperation operation;
+    operation.content.id_record = id_record;
+    operation.content.itable = itable;
+    operation.content.values = values;
+    operation.Update(database);
+    return operation.content.id_record;
+}

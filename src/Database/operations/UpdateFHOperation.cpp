@@ -1,0 +1,12 @@
+#include "Database/operations/UpdateFHOperation.h"
+
+#include "Database/tables/SqlValue.h"
+
+void CUpdateFHOperation::Update(IDatabase& database) {
+    if (content.id_housing != 0)
+        RunSql(database, u"UPDATE housings SET id_family=? WHERE id_housing=?",
+               {content.new_id_family, content.id_housing});
+    else if (content.old_id_family != 0)
+        RunSql(database, u"UPDATE housings SET id_family=? WHERE id_family=?",
+               {content.new_id_family, content.old_id_family});
+}

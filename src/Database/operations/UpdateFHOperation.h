@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Database/operations/Operation.h"
+#include "Database/operations/UserFieldValues.h"
+
+struct UpdateFHContent : InputRecord {
+    int id_housing = 0;
+    int old_id_family = 0;
+    int new_id_family = 0;
+};
+
+// Moves one housing (id_housing set) or every housing of the old family to the new family.
+class CUpdateFHOperation final : public TOperation<UpdateFHContent> {
+public:
+    void Update(IDatabase& database) override;
+};

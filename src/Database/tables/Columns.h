@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Database/Date.h"
+#include "Database/Text.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// How a record field reads its column's text: integers and flags as the leading decimal integer
+// (NULL gives 0), dates through ParseDate, texts as they are.
+inline void ReadColumn(int& field, const std::u16string& value) {
+    field = text::LeadingInt(value);
+}
+inline void ReadColumn(bool& field, const std::u16string& value) {
+    field = text::LeadingInt(value) != 0;
+}
+inline void ReadColumn(std::int64_t& field, const std::u16string& value) {
+    field = ParseDate(value);
+}
+inline void ReadColumn(std::u16string& field, const std::u16string& value) {
+    field = value;
+}
+
+template <class Record, class Field> struct Column {
+    std::u16string_view name;
+    Field Record::*member;
+};
+
+template <class Record, class Field>
+constexpr Column<Record, Field> Col(std::u16string_view name, Field Record::*member) {
+    return {name, member};
+}
+
+// Sets the field whose column is named `name`; a name that is no column of the record is ignored.
+template <class Record, class... Fields>
+void AssignColumn(Record& record, std::u16string_view name, const std::u16string& value,
+                  const Column<Record, Fields>&... columns) {
+    (void)((name == columns.name ? (ReadColumn(record.*columns.member, value), true) : false) || ...);
+}

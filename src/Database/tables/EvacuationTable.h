@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Database/tables/Columns.h"
+#include "Database/tables/Table.h"
+
+struct EvacuationRow {
+    std::int64_t date = 0;
+    int id_family = 0;
+    int honey = 0;
+    std::u16string plant;
+
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        AssignColumn(*this, column, value, Col(u"date", &EvacuationRow::date),
+                     Col(u"id_family", &EvacuationRow::id_family), Col(u"honey", &EvacuationRow::honey),
+                     Col(u"plant", &EvacuationRow::plant));
+    }
+};
+
+class CEvacuationTable final : public TTable<EvacuationRow> {
+public:
+    CEvacuationTable() : TTable(u"evacuation") {}
+    void Update(IDatabase& database) override;
+    IResult* Select(IDatabase& database) override;
+    void Insert(IDatabase& database) override;
+    void Delete(IDatabase& database) override;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Database/tables/Columns.h"
+#include "Database/tables/Table.h"
+
+struct FamiliesRow {
+    int id_family = 0;
+    std::u16string name;
+    int id_point = 0;
+    std::u16string note;
+    int type = 0;
+    int id_record = 0;
+
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        AssignColumn(*this, column, value, Col(u"id_family", &FamiliesRow::id_family),
+                     Col(u"name", &FamiliesRow::name), Col(u"id_point", &FamiliesRow::id_point),
+                     Col(u"note", &FamiliesRow::note), Col(u"type", &FamiliesRow::type),
+                     Col(u"id_record", &FamiliesRow::id_record));
+    }
+};
+
+class CFamiliesTable final : public TTable<FamiliesRow> {
+public:
+    CFamiliesTable() : TTable(u"families") {}
+    void Update(IDatabase& database) override;
+    IResult* Select(IDatabase& database) override;
+    void Insert(IDatabase& database) override;
+    void Delete(IDatabase& database) override;
+};

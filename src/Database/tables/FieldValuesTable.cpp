@@ -1,0 +1,33 @@
+#include "Database/tables/FieldValuesTable.h"
+
+void CFieldValuesTable::Update(IDatabase& database) {
+    Run(database, u"UPDATE ", u" SET value=? WHERE id_record=? AND name=?",
+        {record.value, record.id_record, record.name});
+    record.Reset();
+}
+
+IResult* CFieldValuesTable::Select(IDatabase& database) {
+    if (record.id_record != -1)
+        return SelectWhere(database, u" WHERE id_record=?", {record.id_record});
+    return SelectWhere(database, u"", {});
+}
+
+void CFieldValuesTable::Insert(IDatabase& database) {
+    Run(database, u"INSERT INTO ", u"(id_record, name, value, type) VALUES(?, ?, ?, ?)",
+        {record.id_record, record.name, record.value, record.type});
+    record.Reset();
+}
+
+void CFieldValuesTable::Delete(IDatabase& database) {
+    if (record.id_record == -1)
+        Run(database, u"DELETE FROM ", u"");
+    else if (record.name.empty())
+        Run(database, u"DELETE FROM ", u" WHERE id_record=?", {record.id_record});
+    else
+        Run(database, u"DELETE FROM ", u" WHERE id_record=? AND name=?", {record.id_record, record.name});
+    record.Reset();
+}
+
+int CFieldValuesTable::MaxRecordNumber(IDatabase& database) {
+    return FirstInt(Run(database, u"SELECT MAX(id_record) as id_record FROM ", u""));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Database/tables/Columns.h"
+#include "Database/tables/Table.h"
+
+struct HousingsRow {
+    int id_housing = 0;
+    std::u16string name;
+    int id_family = -1; // -1, not 0, is "no filter": family 0 lists the free housings
+    int type_housing = 0;
+    int type_frame = 0;
+    bool is_delete = false;
+
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        AssignColumn(*this, column, value, Col(u"id_housing", &HousingsRow::id_housing),
+                     Col(u"name", &HousingsRow::name), Col(u"id_family", &HousingsRow::id_family),
+                     Col(u"type_housing", &HousingsRow::type_housing),
+                     Col(u"type_frame", &HousingsRow::type_frame),
+                     Col(u"is_delete", &HousingsRow::is_delete));
+    }
+};
+
+// Housings are never removed: Delete marks them, and Select never returns a marked one.
+class CHousingsTable final : public TTable<HousingsRow> {
+public:
+    CHousingsTable() : TTable(u"housings") {}
+    void Update(IDatabase& database) override;
+    IResult* Select(IDatabase& database) override;
+    // Inserts in a transaction of its own ("SET_HOUSING"), so it must not run inside another one.
+    void Insert(IDatabase& database) override;
+    void Delete(IDatabase& database) override;
+
+    // The insert and its key read, for a caller that already holds a transaction.
+    void InsertWithinTransaction(IDatabase& database);
+};
+
+inline constexpr char16_t kSetHousingTransaction[] = u"SET_HOUSING";

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Database/tables/Columns.h"
+#include "Database/tables/Table.h"
+
+struct InspectRow {
+    int id_journal = -1; // Select's "no filter"; Delete's is 0, so a reset record deletes nothing
+    int id_housing = 0;
+    std::u16string name_housing;
+    int honey = 0;
+    int brood = 0;
+    int open_brood = 0;
+    int close_brood = 0;
+    int goods_honey = 0;
+
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        AssignColumn(*this, column, value, Col(u"id_journal", &InspectRow::id_journal),
+                     Col(u"id_housing", &InspectRow::id_housing),
+                     Col(u"name_housing", &InspectRow::name_housing), Col(u"honey", &InspectRow::honey),
+                     Col(u"brood", &InspectRow::brood), Col(u"open_brood", &InspectRow::open_brood),
+                     Col(u"close_brood", &InspectRow::close_brood),
+                     Col(u"goods_honey", &InspectRow::goods_honey));
+    }
+};
+
+class CInspectTable final : public TTable<InspectRow> {
+public:
+    CInspectTable() : TTable(u"inspect") {}
+    void Update(IDatabase& database) override;
+    IResult* Select(IDatabase& database) override;
+    void Insert(IDatabase& database) override;
+    void Delete(IDatabase& database) override;
+};

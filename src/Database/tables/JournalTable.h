@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Database/tables/Columns.h"
+#include "Database/tables/Table.h"
+
+struct JournalRow {
+    int id_journal = 0;
+    int id_family = 0;
+    std::int64_t date = 0;
+    int frame = 0;
+    int strength = 0;
+    int is_queen_bee = 0;
+    int wax = 0;
+    int ambrosia = 0;
+    int evacuation = 0;
+    int dieting = 0;
+    int disease = 0;
+    std::u16string note;
+    int id_record = 0;
+
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        using R = JournalRow;
+        AssignColumn(*this, column, value, Col(u"id_journal", &R::id_journal),
+                     Col(u"id_family", &R::id_family), Col(u"date", &R::date), Col(u"frame", &R::frame),
+                     Col(u"strength", &R::strength), Col(u"is_queen_bee", &R::is_queen_bee),
+                     Col(u"wax", &R::wax), Col(u"ambrosia", &R::ambrosia), Col(u"evacuation", &R::evacuation),
+                     Col(u"dieting", &R::dieting), Col(u"disease", &R::disease), Col(u"note", &R::note),
+                     Col(u"id_record", &R::id_record));
+    }
+};
+
+// The inspections; an update never changes an inspection's family.
+class CJournalTable final : public TTable<JournalRow> {
+public:
+    CJournalTable() : TTable(u"journal") {}
+    void Update(IDatabase& database) override;
+    IResult* Select(IDatabase& database) override;
+    void Insert(IDatabase& database) override;
+    void Delete(IDatabase& database) override;
+};

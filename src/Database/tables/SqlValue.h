@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Database/Database.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <variant>
+
+// A value as a statement binds it: an integer, a text, a date-time or NULL.
+struct SqlDate {
+    std::int64_t seconds = 0;
+};
+struct SqlNull {};
+using SqlValue = std::variant<int, std::u16string, SqlDate, SqlNull>;
+
+// The final SQL text of a template with '?' placeholders, bound left to right.
+std::u16string RenderSql(const std::u16string& sqlTemplate, std::initializer_list<SqlValue> values);
+
+// Renders and runs one statement.
+RowSet RunSql(IDatabase& database, const std::u16string& sqlTemplate, std::initializer_list<SqlValue> values);
+
+// The leading integer of the first value of the first row, 0 when there is none.
+int FirstInt(const RowSet& rows);
