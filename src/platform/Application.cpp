@@ -9,7 +9,10 @@ struct Application::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {}
 };
 
-Application::Application(int& argc, char** argv) : m_impl(std::make_unique<Impl>(argc, argv)) {}
+Application::Application(int& argc, char** argv) : m_impl(std::make_unique<Impl>(argc, argv)) {
+    // The program ends when its main window is destroyed, not when the last window happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 Application::~Application() = default;
 

@@ -65,6 +65,8 @@ public:
     void SetBackTransparent(bool transparent);
     void SetClip(const Rect& rect);
     void ResetClip();
+    // Smooth edges for artwork; off by default so shapes land on whole pixels.
+    void SetAntialias(bool on);
 
     void FillRect(const Rect& rect, Color color);
     void MoveTo(int x, int y);

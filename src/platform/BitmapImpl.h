@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <QImage>
+
+namespace platform {
+
+struct Bitmap::Impl {
+    QImage image;
+};
+
+} // namespace platform

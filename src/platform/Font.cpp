@@ -1,0 +1,69 @@
+#include "platform/Font.h"
+
+#include "platform/FontImpl.h"
+#include "platform/QtText.h"
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+namespace {
+// Faces the program asks for, and the free faces that stand in for them with the same metrics.
+constexpr std::array<std::pair<const char16_t*, const char*>, 4> kStandIns{{
+    {u"Arial", "Liberation Sans"},
+    {u"MS Sans Serif", "Liberation Sans"},
+    {u"Microsoft Sans Serif", "Liberation Sans"},
+    {u"Book Antiqua", "P052"},
+}};
+
+QString StandInFor(const std::u16string& face) {
+    for (const auto& [asked, standIn] : kStandIns)
+        if (face == asked)
+            return QString::fromLatin1(standIn);
+    return ToQString(face);
+}
+
+QFont MakeFont(const std::u16string& face, int height, int weight, bool italic, bool underline) {
+    QFont font(StandInFor(face));
+    font.setStyleStrategy(QFont::PreferMatch);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setWeight(weight >= FW_BOLD ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    const int pixels = height == 0 ? 13 : std::abs(height);
+    font.setPixelSize(pixels);
+    if (height > 0) {
+        // A positive height is the whole cell: scale the character size so ascent plus descent fit it.
+        const QFontMetrics cell(font);
+        if (cell.height() > 0 && cell.height() != pixels)
+            font.setPixelSize(std::max(1, pixels * pixels / cell.height()));
+    }
+    return font;
+}
+} // namespace
+
+Font::Font() : Font(u"MS Sans Serif", 13) {}
+
+Font::Font(const std::u16string& face, int height, int weight, bool italic, bool underline)
+    : m_impl(std::make_shared<const Impl>(MakeFont(face, height, weight, italic, underline))) {}
+
+Size Font::Measure(const std::u16string& text) const {
+    return {m_impl->metrics.horizontalAdvance(ToQString(text)), m_impl->metrics.height()};
+}
+
+int Font::Height() const {
+    return m_impl->metrics.height();
+}
+
+int Font::Ascent() const {
+    return m_impl->metrics.ascent();
+}
+
+int Font::AverageCharWidth() const {
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return (m_impl->metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+}
+
+} // namespace platform

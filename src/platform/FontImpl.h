@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Font.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+namespace platform {
+
+struct Font::Impl {
+    QFont font;
+    QFontMetrics metrics;
+    explicit Impl(const QFont& f) : font(f), metrics(f) {}
+};
+
+} // namespace platform

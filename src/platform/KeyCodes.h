@@ -1,0 +1,13 @@
+#pragma once
+
+#include <Qt>
+
+// Platform-internal: toolkit keys and modifiers in the program's own numbers, and back.
+namespace platform {
+
+int VirtualKeyOf(int qtKey);
+int QtKeyOf(int virtualKey);
+unsigned ModifierFlagsOf(Qt::KeyboardModifiers modifiers);
+Qt::KeyboardModifiers QtModifiersOf(unsigned flags);
+
+} // namespace platform

@@ -1,0 +1,285 @@
+#include "platform/Window.h"
+
+#include "platform/Bitmap.h"
+#include "platform/QtText.h"
+#include "platform/Resources.h"
+#include "platform/WindowWidget.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QWindow>
+#include <vector>
+
+namespace platform {
+
+namespace {
+Qt::WindowFlags TopLevelFlags(unsigned style) {
+    if (style & WS_POPUP)
+        return Qt::Window | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (style & WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+// The program's windows below a widget, parents before their children.
+void CollectWindows(QWidget* widget, std::vector<Window*>& windows) {
+    for (QObject* child : widget->children())
+        if (auto* childWidget = qobject_cast<QWidget*>(child)) {
+            if (auto* own = dynamic_cast<WindowWidget*>(childWidget); own && own->Owner())
+                windows.push_back(own->Owner());
+            CollectWindows(childWidget, windows);
+        }
+}
+} // namespace
+
+Window::Window() = default;
+
+Window::~Window() {
+    Destroy();
+}
+
+bool Window::Create(const WindowSpec& spec) {
+    if (m_widget)
+        return false;
+    const bool child = (spec.style & WS_CHILD) != 0;
+    QWidget* parentWidget = spec.parent ? WidgetOf(*spec.parent) : nullptr;
+    if (child && !parentWidget)
+        return false;
+    m_widget = new WindowWidget(this, parentWidget);
+    m_parent = spec.parent;
+    m_id = spec.id;
+    m_classPointer = spec.pointer;
+    m_widget->setWindowTitle(ToQString(spec.caption));
+    if (!child) {
+        m_widget->setWindowFlags(TopLevelFlags(spec.style));
+        m_widget->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (spec.iconId)
+            SetIcon(spec.iconId);
+    }
+    const Rect& r = spec.rect;
+    if (!child && r.left == CW_USEDEFAULT)
+        m_widget->resize(r.right - r.left, r.bottom - r.top);
+    else
+        m_widget->setGeometry(r.left, r.top, r.Width(), r.Height());
+    if (!child && !(spec.style & WS_THICKFRAME) && !(spec.style & WS_POPUP))
+        m_widget->setFixedSize(m_widget->size());
+    m_widget->setEnabled(!(spec.style & WS_DISABLED));
+    OnCreate();
+    if (m_widget && (spec.style & WS_VISIBLE))
+        m_widget->show();
+    return m_widget != nullptr;
+}
+
+void Window::Destroy() {
+    if (!m_widget)
+        return;
+    WindowWidget* widget = m_widget;
+    std::vector<Window*> windows{this};
+    CollectWindows(widget, windows);
+    for (Window* window : windows)
+        if (window->m_widget)
+            window->OnDestroy();
+    for (Window* window : windows)
+        if (window->m_widget) {
+            window->m_widget->Forget();
+            window->m_widget = nullptr;
+            window->m_timers.clear();
+        }
+    widget->hide();
+    widget->deleteLater();
+}
+
+void Window::Detach() {
+    if (!m_widget)
+        return;
+    OnDestroy();
+    m_widget = nullptr;
+    m_timers.clear();
+}
+
+void Window::Close() {
+    if (!m_widget)
+        return;
+    if (m_widget->isWindow())
+        m_widget->close();
+    else
+        Destroy();
+}
+
+std::intptr_t Window::SendMsg(unsigned message, std::intptr_t first, std::intptr_t second) {
+    return m_widget ? OnMessage(message, first, second) : 0;
+}
+
+bool Window::PostMsg(unsigned message, std::intptr_t first, std::intptr_t second) {
+    if (!m_widget)
+        return false;
+    PostMessageTo(m_widget, message, first, second);
+    return true;
+}
+
+std::intptr_t Window::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+    switch (message) {
+    case WM_CLOSE:
+        Close();
+        break;
+    case WM_COMMAND:
+        OnCommand(LowWord(first), HighWord(first), reinterpret_cast<Window*>(second));
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        OnScroll({message == WM_VSCROLL, LowWord(first), HighWord(first), reinterpret_cast<Window*>(second)});
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int Window::GetId() const {
+    return m_widget ? m_id : 0;
+}
+
+Window* Window::GetParent() const {
+    return m_widget ? m_parent : nullptr;
+}
+
+std::u16string Window::GetText() const {
+    return m_widget ? FromQString(m_widget->windowTitle()) : u"";
+}
+
+void Window::SetText(const std::u16string& text) {
+    if (m_widget)
+        m_widget->setWindowTitle(ToQString(text));
+}
+
+void Window::Invalidate() {
+    if (m_widget)
+        m_widget->update();
+}
+
+void Window::Update() {
+    if (m_widget)
+        m_widget->repaint();
+}
+
+void Window::Move(const Rect& rect, bool repaint) {
+    if (!m_widget)
+        return;
+    if (m_widget->isWindow() && m_widget->minimumSize() == m_widget->maximumSize())
+        m_widget->setFixedSize(rect.Width(), rect.Height());
+    m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    if (repaint)
+        m_widget->update();
+}
+
+void Window::Show(bool visible) {
+    if (m_widget)
+        m_widget->setVisible(visible);
+}
+
+bool Window::IsVisible() const {
+    return m_widget && m_widget->isVisible();
+}
+
+void Window::Minimize() {
+    if (m_widget)
+        m_widget->showMinimized();
+}
+
+void Window::Enable(bool enabled) {
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+bool Window::IsEnabled() const {
+    return m_widget && m_widget->isEnabled();
+}
+
+void Window::SetFocus() {
+    if (!m_widget)
+        return;
+    if (QWidget* top = m_widget->window(); !top->isActiveWindow()) {
+        top->raise();
+        top->activateWindow();
+    }
+    m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Window::HasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return m_widget && focus && (focus == m_widget || focus == m_widget->Native());
+}
+
+void Window::SetIcon(int iconId) {
+    if (m_widget)
+        m_widget->setWindowIcon(QIcon(QPixmap::fromImage(ResourceImage(ResourceKind::Icon, iconId))));
+}
+
+void Window::StartSystemMove() {
+    if (m_widget && m_widget->windowHandle())
+        m_widget->windowHandle()->startSystemMove();
+}
+
+Rect Window::GetClientRect() const {
+    return m_widget ? Rect{0, 0, m_widget->width(), m_widget->height()} : Rect{};
+}
+
+Rect Window::GetScreenRect() const {
+    if (!m_widget)
+        return {};
+    const QPoint origin = m_widget->mapToGlobal(QPoint(0, 0));
+    return RectOfSize(origin.x(), origin.y(), m_widget->width(), m_widget->height());
+}
+
+Point Window::ClientToScreen(Point p) const {
+    if (!m_widget)
+        return p;
+    const QPoint global = m_widget->mapToGlobal(QPoint(p.x, p.y));
+    return {global.x(), global.y()};
+}
+
+Point Window::ScreenToClient(Point p) const {
+    if (!m_widget)
+        return p;
+    const QPoint local = m_widget->mapFromGlobal(QPoint(p.x, p.y));
+    return {local.x(), local.y()};
+}
+
+void Window::SetTimer(int id, int milliseconds) {
+    if (!m_widget)
+        return;
+    KillTimer(id);
+    m_timers[id] = m_widget->startTimer(milliseconds, Qt::PreciseTimer);
+}
+
+void Window::KillTimer(int id) {
+    const auto found = m_timers.find(id);
+    if (found == m_timers.end())
+        return;
+    if (m_widget)
+        m_widget->killTimer(found->second);
+    m_timers.erase(found);
+}
+
+void Window::SetClassPointer(Pointer pointer) {
+    m_classPointer = pointer;
+}
+
+Window* Window::FocusedWindow() {
+    return WindowOf(QApplication::focusWidget());
+}
+
+bool Window::CanMoveTopLevel() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace platform
