@@ -1,0 +1,194 @@
+#include "platform/controls/NativeControl.h"
+
+#include "platform/FontImpl.h"
+#include "platform/KeyCodes.h"
+#include "platform/PointerState.h"
+#include "platform/WindowWidget.h"
+#include "platform/controls/NativeHost.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace platform {
+
+NativeControl::NativeControl() : m_host(std::make_unique<NativeHost>(*this)) {}
+
+NativeControl::~NativeControl() {
+    Destroy();
+}
+
+void NativeControl::SetFont(const Font& font) {
+    if (QWidget* native = NativeOf<QWidget>(*this))
+        native->setFont(font.Get().font);
+}
+
+void NativeControl::DefaultKey() {
+    m_host->RunDefault();
+}
+
+void NativeControl::DefaultMouse() {
+    m_host->RunDefault();
+}
+
+void NativeControl::NotifyParent(int code) {
+    if (Window* parent = GetParent())
+        parent->SendMsg(WM_COMMAND, MakeParam(GetId(), code),
+                        reinterpret_cast<std::intptr_t>(static_cast<Window*>(this)));
+}
+
+WindowSpec NativeHost::ChildSpec(Window& parent, const Rect& rect, int id, unsigned style) {
+    WindowSpec spec;
+    spec.parent = &parent;
+    spec.style = WS_CHILD | (style & (WS_VISIBLE | WS_DISABLED));
+    spec.rect = rect;
+    spec.id = id;
+    return spec;
+}
+
+bool NativeHost::Create(const WindowSpec& spec, QWidget* native) {
+    if (!m_control.Create(spec)) {
+        delete native;
+        return false;
+    }
+    AttachNative(m_control, native);
+    m_native = native;
+    // Installed after the window's own filter, so it sees the control's input first.
+    native->installEventFilter(this);
+    native->show();
+    return true;
+}
+
+QWidget* NativeHost::Native() const {
+    return m_native.data();
+}
+
+void NativeHost::Watch(QWidget* inner) {
+    inner->installEventFilter(this);
+}
+
+namespace {
+
+// The character a key types, as the program sees it: Delete types none.
+char16_t TypedCharacter(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (text.size() != 1 || key.key() == Qt::Key_Delete || text.at(0).unicode() == 0x7F)
+        return 0;
+    return static_cast<char16_t>(text.at(0).unicode());
+}
+
+bool IsTab(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+} // namespace
+
+void NativeHost::RunDefault() {
+    if (m_defaultDone || !m_event || !m_target)
+        return;
+    m_defaultDone = true;
+    // Tab belongs to the program (it moves the focus its own way), never to the control.
+    if (m_event->type() == QEvent::KeyPress && IsTab(*static_cast<QKeyEvent*>(m_event)))
+        return;
+    // Straight to the control's handler: its event filters, ours among them, have run already.
+    m_target->event(m_event);
+}
+
+bool NativeHost::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return DispatchKey(watched, event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return DispatchMouse(watched, event);
+    default:
+        return false;
+    }
+}
+
+bool NativeHost::DispatchKey(QObject* target, QEvent* event) {
+    auto* qtKey = static_cast<QKeyEvent*>(event);
+    const bool pressed = event->type() == QEvent::KeyPress;
+    const char16_t character = pressed ? TypedCharacter(*qtKey) : u'\0';
+    KeyEvent key;
+    key.kind = pressed ? WM_KEYDOWN : WM_KEYUP;
+    key.key = VirtualKeyOf(qtKey->key());
+    key.character = character;
+    key.modifiers = ModifierFlagsOf(qtKey->modifiers());
+    key.autoRepeat = qtKey->isAutoRepeat();
+
+    m_target = target;
+    m_event = event;
+    // A key that types a character is handled by the control at the character, not at the key-down.
+    m_defaultDone = character != 0;
+    if (!m_control.OnKey(key))
+        RunDefault();
+    if (character != 0 && m_control.Exists()) {
+        m_defaultDone = false;
+        key.kind = WM_CHAR;
+        if (!m_control.OnKey(key))
+            RunDefault();
+    }
+    m_target = nullptr;
+    m_event = nullptr;
+    return true;
+}
+
+bool NativeHost::DispatchMouse(QObject* target, QEvent* event) {
+    MouseEvent mouse;
+    QPointF position;
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        mouse.kind = WM_MOUSEWHEEL;
+        mouse.wheelDelta = wheel->angleDelta().y();
+        mouse.modifiers = ModifierFlagsOf(wheel->modifiers());
+        position = wheel->position();
+    } else {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const bool right = press->button() == Qt::RightButton;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            NoteButton(press->button(), true);
+            mouse.kind = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+            break;
+        case QEvent::MouseButtonRelease:
+            NoteButton(press->button(), false);
+            mouse.kind = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+            break;
+        default:
+            mouse.kind = WM_MOUSEMOVE;
+            break;
+        }
+        mouse.modifiers = ModifierFlagsOf(press->modifiers());
+        position = press->position();
+    }
+    // In the control's client coordinates, whichever inner widget received the event.
+    auto* receiver = static_cast<QWidget*>(target);
+    const QPoint client = receiver->mapTo(WidgetOf(m_control), position.toPoint());
+    mouse.x = client.x();
+    mouse.y = client.y();
+    mouse.leftDown = IsLeftButtonDown();
+    NotePointerOver(WidgetOf(m_control));
+
+    m_target = target;
+    m_event = event;
+    m_defaultDone = false;
+    bool handled = false;
+    if (event->type() == QEvent::MouseButtonDblClick && mouse.kind == WM_LBUTTONDOWN) {
+        MouseEvent doubleClick = mouse;
+        doubleClick.kind = WM_LBUTTONDBLCLK;
+        handled = m_control.OnMouse(doubleClick);
+    }
+    if (!handled && m_control.Exists() && !m_control.OnMouse(mouse))
+        RunDefault();
+    m_target = nullptr;
+    m_event = nullptr;
+    return true;
+}
+
+} // namespace platform
