@@ -8,9 +8,12 @@
 namespace migration {
 
 bool HasCurrentTables(IDatabase& database) {
-    const std::vector<std::u16string> columns = ColumnsOf(database, kInspectTable);
-    return std::ranges::any_of(
-        columns, [](const std::u16string& name) { return SameColumnName(name, u"name_housing"); });
+    if (!HasColumn(ColumnsOf(database, kInspectTable), u"name_housing"))
+        return false;
+    const std::vector<std::u16string> queenBeeColumns = ColumnsOf(database, kQueenBeeTable);
+    return std::ranges::all_of(kQueenBeeColumns, [&](const QueenBeeColumn& column) {
+        return HasColumn(queenBeeColumns, column.name);
+    });
 }
 
 } // namespace migration

@@ -22,6 +22,18 @@ const std::u16string_view kInspectDefinition =
     u"brood INTEGER NULL, open_brood INTEGER NULL, close_brood INTEGER NULL, goods_honey INTEGER NULL,"
     u"CONSTRAINT fkJournalJournal FOREIGN KEY(id_journal) REFERENCES journal(id_journal));";
 
+const std::array<QueenBeeColumn, 9> kQueenBeeColumns = {{
+    {u"id_queen_bee", false},
+    {u"name", true},
+    {u"description", false},
+    {u"id_family", false},
+    {u"id_parent_queen_bee", false},
+    {u"date", true},
+    {u"breed", false},
+    {u"fert", false},
+    {u"is_dead", false},
+}};
+
 std::u16string CreateTableText(std::u16string_view table, std::u16string_view definition) {
     std::u16string text = u"CREATE TABLE IF NOT EXISTS ";
     text.append(table).append(definition);

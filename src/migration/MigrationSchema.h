@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@ inline constexpr std::u16string_view kHousingsTable = u"housings";
 extern const std::u16string_view kFamiliesDefinition;
 extern const std::u16string_view kQueenBeeDefinition;
 extern const std::u16string_view kInspectDefinition;
+
+// The columns of Dorvane's queen_bee table; required ones refuse NULL and are not filled in by SQLite.
+struct QueenBeeColumn {
+    std::u16string_view name;
+    bool required;
+};
+extern const std::array<QueenBeeColumn, 9> kQueenBeeColumns;
 
 // "CREATE TABLE IF NOT EXISTS " followed by the name and the definition text.
 std::u16string CreateTableText(std::u16string_view table, std::u16string_view definition);

@@ -5,27 +5,9 @@
 #include "migration/TableColumns.h"
 
 #include <algorithm>
-#include <array>
 
 namespace migration {
 namespace {
-
-struct QueenBeeColumn {
-    std::u16string_view name;
-    bool required; // NOT NULL without a key that SQLite fills in
-};
-
-constexpr std::array<QueenBeeColumn, 9> kQueenBeeColumns = {{
-    {u"id_queen_bee", false},
-    {u"name", true},
-    {u"description", false},
-    {u"id_family", false},
-    {u"id_parent_queen_bee", false},
-    {u"date", true},
-    {u"breed", false},
-    {u"fert", false},
-    {u"is_dead", false},
-}};
 
 constexpr std::u16string_view kOlderRows = u"TEMP_QUEEN_BEE";
 

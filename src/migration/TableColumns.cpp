@@ -27,6 +27,11 @@ bool SameColumnName(std::u16string_view left, std::u16string_view right) {
     return std::ranges::equal(left, right, {}, AsciiLower, AsciiLower);
 }
 
+bool HasColumn(const std::vector<std::u16string>& columns, std::u16string_view name) {
+    return std::ranges::any_of(columns,
+                               [&](const std::u16string& column) { return SameColumnName(column, name); });
+}
+
 std::u16string QuoteColumnName(std::u16string_view name) {
     std::u16string quoted = u"\"";
     for (char16_t c : name) {

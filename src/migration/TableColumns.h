@@ -14,6 +14,9 @@ std::vector<std::u16string> ColumnsOf(IDatabase& database, std::u16string_view t
 // SQLite compares column names without regard to ASCII case.
 bool SameColumnName(std::u16string_view left, std::u16string_view right);
 
+// Whether a column of that name is among the columns.
+bool HasColumn(const std::vector<std::u16string>& columns, std::u16string_view name);
+
 // A column name as an SQL identifier: in double quotes, inner double quotes doubled.
 std::u16string QuoteColumnName(std::u16string_view name);
 

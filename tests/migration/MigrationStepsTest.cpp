@@ -1,3 +1,4 @@
+#include "Database/DatabaseError.h"
 #include "Database/Text.h"
 #include "JournalProbe.h"
 #include "LegacyJournal.h"
@@ -208,6 +209,21 @@ TEST_F(MigrationSteps, CurrentVelmorJournalIsRecordedWithoutTouchingATable) {
     EXPECT_EQ(Migrate(), "");
     EXPECT_EQ(DumpTables(*journal, u"version_db"), before);
     EXPECT_EQ(RecordedVersion(), Texts{u"0.3.0"});
+}
+
+// Velmor run on an old file that lacked inspect creates a current inspect beside the older tables.
+TEST_F(MigrationSteps, MixedOldAndCurrentTablesFailAndEveryChangeIsRolledBack) {
+    legacy::CreateCurrentTables(*journal);
+    Exec(u"DROP TABLE queen_bee;");
+    Exec(u"CREATE TABLE queen_bee" + std::u16string(legacy::kQueenBee011));
+    Exec(u"INSERT INTO queen_bee VALUES(1,'Marta',1,0,'01.05.2009 00:00:00',2,'blue');");
+    Exec(u"INSERT INTO families(name, id_point) VALUES('f', 1);");
+    const std::u16string before = DumpTables(*journal);
+
+    EXPECT_THROW(Migrate(), CBaseError);
+    EXPECT_EQ(DumpTables(*journal), before);
+    EXPECT_EQ(Select(u"SELECT name FROM sqlite_temp_master;"), Texts{});
+    EXPECT_NO_THROW(Exec(u"BEGIN TRANSACTION;")) << "the failed run left its transaction open";
 }
 
 TEST_F(MigrationSteps, UnknownVersionAppliesNoStepAndIsRecordedUnchanged) {
