@@ -35,22 +35,16 @@ void CRequestFault::FailRequest(int nth) {
     g_requestsSinceArmed = 0;
 }
 
-int CRequestFault::RequestsSinceArmed() {
-    return g_requestsSinceArmed;
-}
+int CRequestFault::RequestsSinceArmed() { return g_requestsSinceArmed; }
 
-bool CRequestFault::NextRequestFails() {
-    return ++g_requestsSinceArmed == g_faultAt;
-}
+bool CRequestFault::NextRequestFails() { return ++g_requestsSinceArmed == g_faultAt; }
 
 CDatabase::~CDatabase() {
     if (m_handle)
         sqlite3_close(m_handle);
 }
 
-void CDatabase::Release() {
-    delete this;
-}
+void CDatabase::Release() { delete this; }
 
 void CDatabase::Open() {
     if (m_open)
@@ -114,6 +108,4 @@ void CDatabase::BeginTransaction(const std::u16string& name) {
     ExecRequest(u"BEGIN TRANSACTION '" + name + u"';");
 }
 
-void CDatabase::EndTransaction(const std::u16string& name) {
-    ExecRequest(u"END TRANSACTION '" + name + u"';");
-}
+void CDatabase::EndTransaction(const std::u16string& name) { ExecRequest(u"END TRANSACTION '" + name + u"';"); }

@@ -1,0 +1,31 @@
+#include "journal/command/CommandConnection.h"
+
+template <class Request> auto CCommandConnection::Guarded(Request request) -> decltype(request()) {
+    if (m_failed)
+        return {};
+    auto result = request();
+    m_failed = m_connection.LastRequestFailed();
+    return result;
+}
+
+RowSet CCommandConnection::ExecRequest(const std::u16string& sql) {
+    return Guarded([&] { return m_connection.ExecRequest(sql); });
+}
+
+bool CCommandConnection::TableExists(const std::u16string& name) {
+    return Guarded([&] { return m_connection.TableExists(name); });
+}
+
+void CCommandConnection::BeginTransaction(const std::u16string& name) {
+    if (m_failed)
+        return;
+    m_connection.BeginTransaction(name);
+    m_failed = m_connection.LastRequestFailed();
+}
+
+void CCommandConnection::EndTransaction(const std::u16string& name) {
+    if (m_failed)
+        return;
+    m_connection.EndTransaction(name);
+    m_failed = m_connection.LastRequestFailed();
+}

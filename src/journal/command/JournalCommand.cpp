@@ -1,0 +1,48 @@
+#include "journal/command/JournalCommand.h"
+
+#include "Database/tables/Transaction.h"
+#include "app/events/EventManager.h"
+
+CJournalCommand::CJournalCommand(std::u16string transaction)
+    : m_database(*m_connection), m_transaction(std::move(transaction)) {
+    m_operationEvents.emplace([this](int eventId) { FireAfterCommit(eventId); });
+    if (m_transaction.empty())
+        return;
+    m_database.BeginTransaction(m_transaction);
+    m_open = !m_database.LastRequestFailed();
+}
+
+CJournalCommand::~CJournalCommand() {
+    RollBackIfOpen();
+}
+
+void CJournalCommand::FireAfterCommit(int eventId) {
+    AfterCommit([eventId] { GetEventManager()->Fire(eventId); });
+}
+
+bool CJournalCommand::Commit() {
+    if (m_open && !Failed()) {
+        m_database.EndTransaction(m_transaction);
+        m_open = Failed(); // a failed end leaves the transaction open, to be rolled back
+    }
+    if (Failed()) {
+        RollBackIfOpen();
+        m_afterCommit.clear();
+        return false;
+    }
+    // The changes fire events whose subscribers may start commands of their own: from here on this
+    // command neither collects events nor owns the queue.
+    m_operationEvents.reset();
+    const auto changes = std::move(m_afterCommit);
+    m_afterCommit.clear();
+    for (const auto& change : changes)
+        change();
+    return true;
+}
+
+void CJournalCommand::RollBackIfOpen() {
+    if (!m_open)
+        return;
+    m_open = false;
+    RollBack(*m_connection); // on the connection itself: the command's view has stopped at the failure
+}

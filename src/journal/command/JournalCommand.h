@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Database/DatabaseManager.h"
+#include "Database/operations/OperationEvents.h"
+#include "journal/command/CommandConnection.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One store command, all or nothing. It holds the journal connection and the command's transaction
+// (none when the name is empty: a command of one statement needs none). The stores' in-memory
+// changes and events are queued with AfterCommit and applied in order only once Commit succeeds;
+// when a statement fails, the transaction is rolled back and the queue dropped, so the stores and
+// the file stay as they were and the user has seen the one error box of the failed statement.
+// Nested work of other stores joins the same command instead of opening transactions of its own.
+class CJournalCommand {
+public:
+    explicit CJournalCommand(std::u16string transaction = {});
+    ~CJournalCommand();
+    CJournalCommand(const CJournalCommand&) = delete;
+    CJournalCommand& operator=(const CJournalCommand&) = delete;
+
+    IDatabase& Database() { return m_database; }
+    bool Failed() const { return m_database.LastRequestFailed(); }
+
+    void AfterCommit(std::function<void()> change) { m_afterCommit.push_back(std::move(change)); }
+    void FireAfterCommit(int eventId);
+
+    // Ends the transaction and applies the queued changes; false (and nothing applied) on failure.
+    bool Commit();
+
+private:
+    void RollBackIfOpen();
+
+    JournalConnection m_connection;
+    CCommandConnection m_database;
+    std::u16string m_transaction;
+    bool m_open = false;
+    std::vector<std::function<void()>> m_afterCommit;
+    std::optional<CRedirectOperationEvents> m_operationEvents;
+};

@@ -1,0 +1,194 @@
+#include "journal/stores/QueenBeeModel.h"
+
+#include "Database/operations/QueenBeeOperations.h"
+#include "Database/tables/QueenBeeTable.h"
+#include "app/events/EventManager.h"
+#include "journal/StoreInstance.h"
+#include "journal/command/JournalCommand.h"
+#include "journal/load/PagedRows.h"
+#include "journal/stores/IdLists.h"
+
+CQueenBeeModel* GetQueenBeeModel() {
+    return StoreInstance<CQueenBeeModel>::Get();
+}
+void DestroyQueenBeeModel() {
+    StoreInstance<CQueenBeeModel>::Destroy();
+}
+
+void CQueenBeeModel::Load() {
+    m_queenBees.clear();
+    m_byFamily.clear();
+    m_byFirstChar.clear();
+    m_daughters.clear();
+    JournalConnection database;
+    CPagedRows(u"queen_bee", u"queen_bee").ForEach<QueenBeeRow>(*database, [&](const QueenBeeRow& row) {
+        const int id = row.id_queen_bee;
+        m_queenBees[id] = QueenBeeInfo{row.name,      row.description, row.fert,    row.id_parent_queen_bee,
+                                       row.id_family, row.date,        row.is_dead, row.breed};
+        m_byFamily[row.id_family].push_back(id);
+        m_byFirstChar[FirstChar(row.name)].push_back(id);
+        if (row.id_parent_queen_bee != 0)
+            m_daughters[row.id_parent_queen_bee].push_back(id);
+    });
+}
+
+QueenBeeInfo CQueenBeeModel::GetQueenBee(int id_queen_bee) const {
+    return RecordOrEmpty(m_queenBees, id_queen_bee);
+}
+
+std::map<int, QueenBeeInfo> CQueenBeeModel::GetQueenBeesOfFamily(int id_family) const {
+    return RecordsOfList(m_byFamily, id_family, m_queenBees);
+}
+
+std::map<int, QueenBeeInfo> CQueenBeeModel::GetDaughters(int id_mother) const {
+    return RecordsOfList(m_daughters, id_mother, m_queenBees);
+}
+
+int CQueenBeeModel::FindQueenBeeByPrefix(const std::u16string& text) const {
+    if (text.empty())
+        return 0;
+    const auto list = m_byFirstChar.find(text.front());
+    if (list == m_byFirstChar.end() || list->second.empty())
+        return 0;
+    int best = list->second.front();
+    std::size_t bestLength = 1;
+    for (int id : list->second) {
+        const std::u16string& name = RecordOrEmpty(m_queenBees, id).name;
+        const std::size_t limit = std::min(text.size(), name.size());
+        std::size_t common = 1;
+        while (common < limit && text[common] == name[common])
+            ++common;
+        if (common > bestLength) {
+            best = id;
+            bestLength = common;
+        }
+    }
+    return best;
+}
+
+int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string& name,
+                                const std::u16string& description, std::int64_t date, bool is_dead, int breed,
+                                int id_family) {
+    CJournalCommand command(u"Add Queen Bee");
+    CQueenBeeTable queenBees;
+    auto& r = queenBees.record;
+    r.name = name;
+    r.description = description;
+    r.fert = fert;
+    r.id_family = id_family;
+    r.date = date;
+    r.is_dead = is_dead;
+    r.breed = breed;
+    queenBees.Insert(command.Database());
+    const int id = r.id_queen_bee;
+    const QueenBeeInfo stored{name, description, fert, 0, id_family, date, is_dead, breed};
+    command.AfterCommit([this, id, stored] {
+        m_queenBees[id] = stored;
+        m_byFamily[stored.id_family].push_back(id);
+        m_byFirstChar[FirstChar(stored.name)].push_back(id);
+    });
+    command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
+    return command.Commit() ? id : 0;
+}
+
+void CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name,
+                                    const std::u16string& description, const std::u16string& fert,
+                                    std::int64_t date, bool is_dead, int breed) {
+    CJournalCommand command;
+    CQueenBeeTable queenBees;
+    auto& r = queenBees.record;
+    r.id_queen_bee = id_queen_bee;
+    r.name = name;
+    r.description = description;
+    r.date = date;
+    r.breed = breed;
+    r.fert = fert;
+    r.is_dead = is_dead;
+    queenBees.Update(command.Database());
+    command.AfterCommit([=, this] {
+        QueenBeeInfo& stored = m_queenBees[id_queen_bee];
+        if (FirstChar(name) != FirstChar(stored.name)) {
+            RemoveFirst(m_byFirstChar, FirstChar(stored.name), id_queen_bee, true);
+            m_byFirstChar[FirstChar(name)].push_back(id_queen_bee);
+        }
+        stored.name = name;
+        stored.description = description;
+        stored.fert = fert;
+        stored.date = date;
+        stored.is_dead = is_dead;
+        stored.breed = breed;
+    });
+    command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
+    command.Commit();
+}
+
+void CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {
+    CJournalCommand command;
+    CChangeQBParamOperation operation;
+    operation.content.kind = kind;
+    operation.content.id_queen_bee = id_queen_bee;
+    operation.content.id_family = value;
+    operation.content.id_parent_queen_bee = value;
+    operation.Update(command.Database());
+    command.AfterCommit([this, kind, id_queen_bee, value] {
+        const auto found = m_queenBees.find(id_queen_bee);
+        if (found == m_queenBees.end())
+            return;
+        QueenBeeInfo& stored = found->second;
+        int& link = kind == QB_PARAM_MOTHER ? stored.id_parent : stored.id_family;
+        auto& lists = kind == QB_PARAM_MOTHER ? m_daughters : m_byFamily;
+        if (link != 0)
+            RemoveFirst(lists, link, id_queen_bee);
+        if (value != 0)
+            lists[value].push_back(id_queen_bee);
+        link = value;
+    });
+    command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
+    command.Commit();
+}
+
+void CQueenBeeModel::SetMother(int id_queen_bee, int id_parent) {
+    ChangeParam(QB_PARAM_MOTHER, id_queen_bee, id_parent);
+}
+
+void CQueenBeeModel::SetQueenBeeFamily(int id_queen_bee, int id_family) {
+    ChangeParam(QB_PARAM_FAMILY, id_queen_bee, id_family);
+}
+
+void CQueenBeeModel::DeleteQueenBee(int id_queen_bee) {
+    CJournalCommand command(u"Delete Queen Bee");
+    DeleteQueenBee(command, id_queen_bee);
+    command.Commit();
+}
+
+void CQueenBeeModel::DeleteQueenBee(CJournalCommand& command, int id_queen_bee) {
+    CQueenBeeTable queenBees;
+    queenBees.record.id_queen_bee = id_queen_bee;
+    queenBees.Delete(command.Database());
+    command.AfterCommit([this, id_queen_bee] {
+        const auto found = m_queenBees.find(id_queen_bee);
+        if (found == m_queenBees.end())
+            return;
+        const QueenBeeInfo gone = found->second;
+        m_queenBees.erase(found);
+        if (const auto daughters = m_daughters.find(id_queen_bee); daughters != m_daughters.end()) {
+            for (int daughter : daughters->second) {
+                if (const auto record = m_queenBees.find(daughter); record != m_queenBees.end())
+                    record->second.id_parent = 0;
+            }
+            m_daughters.erase(daughters);
+        }
+        RemoveFirst(m_daughters, gone.id_parent, id_queen_bee);
+        RemoveFirst(m_byFamily, gone.id_family, id_queen_bee);
+        RemoveFirst(m_byFirstChar, FirstChar(gone.name), id_queen_bee, true);
+    });
+    command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
+}
+
+void CQueenBeeModel::DetachQueenBeesOfFamily(CJournalCommand& command, int id_family) {
+    CDeleteQBFamilyOperation operation;
+    operation.content.id_family = id_family;
+    operation.Delete(command.Database());
+    command.AfterCommit([this, id_family] { m_byFamily.erase(id_family); });
+    command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
+}
