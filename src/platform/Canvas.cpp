@@ -100,15 +100,9 @@ void Canvas::MoveTo(int x, int y) {
 void Canvas::LineTo(int x, int y) {
     const QPoint from = m_impl->current;
     m_impl->current = QPoint(x, y);
-    if (from == m_impl->current || m_impl->pen.style == PenStyle::None)
-        return;
-    // The last point is left out, so joined lines do not paint their corners twice.
-    QPoint to(x, y);
-    if (from.y() == y)
-        to.rx() += x > from.x() ? -1 : 1;
-    else if (from.x() == x)
-        to.ry() += y > from.y() ? -1 : 1;
-    m_impl->painter.drawLine(from, to);
+    // The flat cap leaves out the last point, so joined lines do not paint their corners twice.
+    if (from != m_impl->current && m_impl->pen.style != PenStyle::None)
+        m_impl->painter.drawLine(from, m_impl->current);
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
@@ -132,7 +126,8 @@ void Canvas::Rectangle(const Rect& rect) {
 
 void Canvas::Ellipse(const Rect& rect) {
     if (!rect.IsEmpty())
-        m_impl->painter.drawEllipse(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+        m_impl->painter.drawEllipse(
+            QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1));
 }
 
 void Canvas::Polygon(const std::vector<Point>& points) {

@@ -97,14 +97,25 @@ void Canvas::FrameControl(const Rect& rect, FrameKind kind, unsigned state) {
 void Canvas::FocusRect(const Rect& rect) {
     if (rect.IsEmpty())
         return;
+    // Every other pixel of the outline, starting at the top-left corner.
+    QPolygon dots;
+    int step = 0;
+    const auto dot = [&](int x, int y) {
+        if (step++ % 2 == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = rect.left; x < rect.right - 1; ++x)
+        dot(x, rect.top);
+    for (int y = rect.top; y < rect.bottom - 1; ++y)
+        dot(rect.right - 1, y);
+    for (int x = rect.right - 1; x > rect.left; --x)
+        dot(x, rect.bottom - 1);
+    for (int y = rect.bottom - 1; y > rect.top; --y)
+        dot(rect.left, y);
     QPainter& painter = m_impl->painter;
     painter.save();
-    QPen pen(Qt::black);
-    pen.setCosmetic(true);
-    pen.setDashPattern({1.0, 1.0});
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawPoints(dots);
     painter.restore();
 }
 

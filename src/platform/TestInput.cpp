@@ -66,6 +66,10 @@ void RightDown(Window& window, Point p) {
     SendMouse(window, p, QEvent::MouseButtonPress, Qt::RightButton);
 }
 
+void RightUp(Window& window, Point p) {
+    SendMouse(window, p, QEvent::MouseButtonRelease, Qt::RightButton);
+}
+
 void Click(Window& window, Point p) {
     MouseDown(window, p);
     MouseUp(window, p);

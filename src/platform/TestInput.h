@@ -16,6 +16,7 @@ void MouseMove(platform::Window& window, Point p);
 void MouseDown(platform::Window& window, Point p);
 void MouseUp(platform::Window& window, Point p);
 void RightDown(platform::Window& window, Point p);
+void RightUp(platform::Window& window, Point p);
 void Click(platform::Window& window, Point p);
 void Wheel(platform::Window& window, Point p, int delta);
 // A key press and release on the window with the focus; character is what the key types (0 for none).

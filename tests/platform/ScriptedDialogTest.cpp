@@ -1,0 +1,77 @@
+#include "platform/Clipboard.h"
+#include "platform/Dialog.h"
+#include "platform/DialogScript.h"
+#include "platform/MessageBox.h"
+#include "platform/PopupMenu.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+class CountingDialog : public Dialog {
+public:
+    int initialised = 0;
+
+protected:
+    void OnInitDialog() override { ++initialised; }
+};
+} // namespace
+
+TEST(ScriptedDialogTest, AModalDialogRunsTheScriptedActionWithItsControlsBuilt) {
+    DialogScript script;
+    CountingDialog dialog;
+    script.QueueDialog([&](Window& shown) {
+        EXPECT_EQ(&shown, &dialog);
+        EXPECT_TRUE(shown.Exists());
+        dialog.EndDialog(IDOK);
+        return IDCANCEL; // EndDialog has the last word
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr, u"Housing", 218, 78), IDOK);
+    EXPECT_EQ(dialog.initialised, 1);
+    EXPECT_FALSE(dialog.Exists());
+    EXPECT_EQ(script.Dialogs(), (std::vector<std::u16string>{u"Housing"}));
+    // Without a queued action the dialog is cancelled.
+    EXPECT_EQ(dialog.DoModal(nullptr, u"Again", 10, 10), IDCANCEL);
+}
+
+TEST(ScriptedDialogTest, DialogUnitsFollowTheDialogFont) {
+    const Rect r = Dialog::DialogRect(4, 8, 40, 16);
+    const int baseX = Dialog::DialogFont().AverageCharWidth();
+    const int baseY = Dialog::DialogFont().Height();
+    EXPECT_EQ(r.left, baseX);
+    EXPECT_EQ(r.top, baseY);
+    EXPECT_EQ(r.Width(), baseX * 10);
+    EXPECT_EQ(r.Height(), baseY * 2);
+    EXPECT_GE(baseX, 5);
+    EXPECT_LE(baseX, 7);
+}
+
+TEST(ScriptedDialogTest, PopupMenusReturnTheScriptedChoiceOrNothing) {
+    DialogScript script;
+    Window owner;
+    ASSERT_TRUE(owner.Create({nullptr, u"", WS_VISIBLE, {0, 0, 50, 50}}));
+    PopupMenu menu;
+    menu.AppendItem(10, u"Add");
+    menu.AppendSeparator();
+    menu.AppendItem(11, u"Delete", false);
+    script.QueueMenuChoice(11);
+    EXPECT_EQ(menu.TrackPopup(owner, {5, 5}), 11);
+    EXPECT_EQ(menu.TrackPopup(owner, {5, 5}), 0);
+    EXPECT_EQ(script.MenusShown(), 2);
+    EXPECT_EQ(menu.Items().size(), 3u);
+}
+
+TEST(ScriptedDialogTest, MessageBoxesAreRecordedAndAnswered) {
+    DialogScript script;
+    script.QueueAnswer(IDNO);
+    EXPECT_EQ(MessageBox(nullptr, u"Delete?", u"Velmor", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(MessageBox(nullptr, u"Done", u"Velmor", MB_OK), IDOK);
+    ASSERT_EQ(script.Boxes().size(), 2u);
+    EXPECT_EQ(script.Boxes()[0].text, u"Delete?");
+}
+
+TEST(ClipboardTest, PlainUnicodeTextGoesRoundTheClipboard) {
+    SetClipboardText(u"Карника 12.5");
+    EXPECT_EQ(GetClipboardText(), u"Карника 12.5");
+}
