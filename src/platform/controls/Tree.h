@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/controls/NativeControl.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Tree styles, combined with WS_VISIBLE, WS_DISABLED and WS_BORDER.
+enum TreeStyle : unsigned {
+    TVS_HASBUTTONS = 0x1,
+    TVS_HASLINES = 0x2,
+    TVS_LINESATROOT = 0x4,
+    TVS_EDITLABELS = 0x8, // the user may rename items in place
+    TVS_SHOWSELALWAYS = 0x20,
+};
+
+// An item of a tree; 0 is none (and, as a parent, the root).
+using TreeItem = std::intptr_t;
+constexpr TreeItem TVI_ROOT = 0;
+
+// The outcome of an in-place label edit.
+struct LabelEdit {
+    TreeItem item = 0;
+    std::u16string text; // what the user typed
+    bool cancelled = false;
+};
+
+// A tree of text items, each with a data value. A selection change by the user notifies the parent with
+// CN_SELCHANGE. With TVS_EDITLABELS a label edit never renames the item by itself: when it ends the tree
+// calls OnEndLabelEdit (whose default notifies the parent with CN_ENDLABELEDIT; the parent reads
+// GetLabelEdit and sets the text it accepts).
+class Tree : public NativeControl {
+public:
+    Tree();
+    ~Tree() override;
+
+    bool Create(Window& parent, const Rect& rect, int id, unsigned style);
+
+    // Appends a child of parent (TVI_ROOT for a top-level item).
+    TreeItem InsertItem(const std::u16string& text, TreeItem parent = TVI_ROOT, std::intptr_t data = 0);
+    void DeleteItem(TreeItem item);
+    void DeleteAllItems();
+    std::u16string GetItemText(TreeItem item) const;
+    void SetItemText(TreeItem item, const std::u16string& text);
+    std::intptr_t GetItemData(TreeItem item) const;
+    void SetItemData(TreeItem item, std::intptr_t data);
+    TreeItem GetParentItem(TreeItem item) const;
+    // The first child of an item (of the root for TVI_ROOT), and the next sibling of an item.
+    TreeItem GetChildItem(TreeItem item) const;
+    TreeItem GetNextSiblingItem(TreeItem item) const;
+    TreeItem GetSelectedItem() const;
+    void SelectItem(TreeItem item);
+    void Expand(TreeItem item, bool expanded = true);
+    // Starts an in-place edit of the item's label.
+    void EditLabel(TreeItem item);
+    // The edit that ended last (valid during OnEndLabelEdit and the parent's notification).
+    const LabelEdit& GetLabelEdit() const { return m_labelEdit; }
+
+protected:
+    virtual void OnSelChange() { NotifyParent(CN_SELCHANGE); }
+    virtual void OnEndLabelEdit(const LabelEdit& /*edit*/) { NotifyParent(CN_ENDLABELEDIT); }
+
+private:
+    friend class LabelEditor;
+    void EndLabelEdit(TreeItem item, const std::u16string& text, bool cancelled);
+
+    LabelEdit m_labelEdit;
+};
+
+} // namespace platform
