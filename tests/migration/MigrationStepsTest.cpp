@@ -144,6 +144,16 @@ TEST_F(MigrationSteps, HousingTypesFromSevenUpMoveOnePlaceWithTheirHousings) {
     }
 }
 
+TEST_F(MigrationSteps, HousingTypesMoveEvenWhenTheFileHasNoHousingsTable) {
+    legacy::CreateTables020(*journal);
+    legacy::AddHousingTypes(*journal, 9);
+    Exec(u"DROP TABLE housings;");
+
+    EXPECT_EQ(Migrate(), kSecondStep);
+    EXPECT_EQ(Select(u"SELECT id_type FROM type_housing WHERE id_type >= 6 ORDER BY id_type;"),
+              (Texts{u"6", u"7", u"8", u"9"}));
+}
+
 TEST_F(MigrationSteps, InspectRowsOf020KeepTheirValuesAndGainAnEmptyHousingName) {
     legacy::CreateTables020(*journal);
     Exec(u"INSERT INTO inspect VALUES(1,3,10,5,2,3,4),(1,4,NULL,NULL,NULL,NULL,NULL),(2,3,0,8,1,7,12);");
