@@ -1,0 +1,151 @@
+#pragma once
+
+#include "settings/language/LanguageManager.h"
+
+// Text ids the program asks the language files for. Every window takes its ids from here, and every
+// id it can ask for lies in one of the ranges of kRequestedTextIds, which the shipped language files
+// must fill completely.
+namespace text_id {
+
+// Common buttons and words.
+inline constexpr TextId kCancel = 1;
+inline constexpr TextId kSave = 2;
+inline constexpr TextId kApply = 3;
+inline constexpr TextId kClose = 4;
+inline constexpr TextId kDefaults = 5;
+inline constexpr TextId kAdd = 6;
+inline constexpr TextId kDelete = 7;
+inline constexpr TextId kChange = 8;
+inline constexpr TextId kFieldTypeInteger = 9;
+inline constexpr TextId kFieldTypeReal = 10;
+inline constexpr TextId kFieldTypeFlag = 11;
+inline constexpr TextId kFieldTypeText = 12;
+inline constexpr TextId kInspectionHousings = 13;
+inline constexpr TextId kNewQueenBee = 14;
+inline constexpr TextId kCardDetails = 15;
+inline constexpr TextId kWeekdayBase = 16; // Monday; Sunday is kWeekdayBase + 6
+inline constexpr TextId kMonthBase = 23;   // January; December is kMonthBase + 11
+inline constexpr TextId kFieldTypeDate = 35;
+inline constexpr TextId kAllQueenBees = 36;
+
+// Windows and components.
+inline constexpr TextId kMainTitle = 257;
+inline constexpr TextId kJournal = 258;
+inline constexpr TextId kSettingsTitle = 259;
+
+// Settings window and pages.
+inline constexpr TextId kDefaultsQuestion = 4097;
+inline constexpr TextId kColumnName = 4098;
+inline constexpr TextId kColumnType = 4099;
+inline constexpr TextId kSettingsHeader = 4353;
+inline constexpr TextId kLanguageLabel = 4354;
+inline constexpr TextId kPrinterLabel = 4355;
+inline constexpr TextId kStyleLabel = 4609;
+inline constexpr TextId kHousingTypeLabel = 4610;
+inline constexpr TextId kFrameTypeLabel = 4611;
+inline constexpr TextId kTypeListsHeader = 4612;
+inline constexpr TextId kPointViewSettings = 4865;
+inline constexpr TextId kUserColumnsHeader = 4866;
+inline constexpr TextId kShowColumnsLabel = 4867;
+inline constexpr TextId kNoteSwitch = 4868;
+inline constexpr TextId kFamilyViewSettings = 5121;
+inline constexpr TextId kFamilySwitchBees = 5122;
+inline constexpr TextId kFamilySwitchBrood = 5123;
+inline constexpr TextId kFamilySwitchHoney = 5124;
+inline constexpr TextId kFamilySwitchFrame = 5125;
+inline constexpr TextId kFamilySwitchHousing = 5126;
+inline constexpr TextId kFamilySwitchQueenBirthday = 5127;
+inline constexpr TextId kFamilySwitchQueenExists = 5128;
+inline constexpr TextId kFamilySwitchWax = 5129;
+inline constexpr TextId kFamilySwitchType = 5130;
+inline constexpr TextId kRecordViewSettings = 5377;
+inline constexpr TextId kRecordSwitchGoodHoney = 5378;
+inline constexpr TextId kRecordSwitchPumpHoney = 5379;
+inline constexpr TextId kRecordSwitchFeeding = 5380;
+inline constexpr TextId kRecordSwitchSealBrood = 5381;
+inline constexpr TextId kRecordSwitchOpenBrood = 5382;
+inline constexpr TextId kRecordSwitchGiveWax = 5383;
+inline constexpr TextId kRecordSwitchAmbrosia = 5384;
+inline constexpr TextId kRecordSwitchDiseases = 5385;
+
+// The navigation style of the journal tree view.
+inline constexpr TextId kTreeStyle = 8193;
+
+// Questions and housing dialogs.
+inline constexpr TextId kDeleteQuestion = 8208;
+inline constexpr TextId kHousingName = 8209;
+inline constexpr TextId kNewHousingCaption = 8210;
+inline constexpr TextId kChangeHousingCaption = 8211;
+inline constexpr TextId kAddHousingCaption = 8212;
+inline constexpr TextId kPeriodFrom = 8213;
+inline constexpr TextId kPeriodTo = 8214;
+
+// Navigation menu, form titles and delete captions.
+inline constexpr TextId kAddPoint = 8448;
+inline constexpr TextId kChangePoint = 8449;
+inline constexpr TextId kDeletePoint = 8450;
+inline constexpr TextId kAddFamily = 8451;
+inline constexpr TextId kChangeFamily = 8452;
+inline constexpr TextId kDeleteFamily = 8453;
+inline constexpr TextId kAddInspection = 8454;
+inline constexpr TextId kChangeInspection = 8455;
+inline constexpr TextId kDeleteInspection = 8456;
+inline constexpr TextId kDeleteQueenBee = 8457;
+inline constexpr TextId kAddQueenBee = 8458;
+inline constexpr TextId kChangeQueenBee = 8459;
+inline constexpr TextId kDeleteHousing = 8460;
+
+inline constexpr TextId kJournalTab = 8704;
+inline constexpr TextId kQueenBeesTab = 8705;
+
+// Texts computed from a base: base + code.
+inline constexpr TextId kFamilyTypeBase = 8720;  // family types 0 to 13
+inline constexpr TextId kHousingTypeBase = 8736; // built-in housing types 0 to 7
+inline constexpr TextId kFrameTypeBase = 8752;   // built-in frame types 0 to 6
+inline constexpr TextId kQueenFlagBase = 8768;   // queen bee flags 0 to 3
+inline constexpr TextId kDiseaseBase = 8784;     // disease codes 0 to 32
+inline constexpr TextId kBreedBase = 9248;       // breeds 0 to 33
+
+// Housing manager and add-housing dialog.
+inline constexpr TextId kHousings = 8832;
+inline constexpr TextId kNewHousingTab = 8833;
+inline constexpr TextId kExistingHousingTab = 8834;
+inline constexpr TextId kUnrecordedHousingTab = 8835;
+inline constexpr TextId kSelectedHousing = 8836;
+
+// Column headers and field labels of points, families and inspections: 8960 to 8980.
+inline constexpr TextId kColumnBase = 8960;
+// Queen bee texts: 9216 to 9242.
+inline constexpr TextId kQueenBeeTextBase = 9216;
+
+struct Range {
+    TextId first;
+    TextId last;
+};
+
+// Every id the program can ask for.
+inline constexpr Range kRequestedTextIds[] = {
+    {1, 36},      // buttons, field types, weekdays 16-22, months 23-34
+    {257, 259},   // main window, journal, settings
+    {4097, 4099}, // defaults question, column dialog labels
+    {4353, 4355}, // main settings
+    {4609, 4612}, // journal settings
+    {4865, 4868}, // view settings
+    {5121, 5130}, // family view settings
+    {5377, 5385}, // inspection view settings
+    {8193, 8193}, // tree style
+    {8208, 8214}, // questions, housing dialogs, period
+    {8448, 8460}, // navigation menu and form titles
+    {8704, 8705}, // journal tabs
+    {8720, 8733}, // family types
+    {8736, 8743}, // housing types
+    {8752, 8758}, // frame types
+    {8768, 8771}, // queen bee flags
+    {8784, 8816}, // diseases
+    {8832, 8836}, // housing dialogs
+    {8960, 8980}, // columns and field labels
+    {9216, 9242}, // queen bee texts
+    {9248, 9281}, // breeds
+};
+
+} // namespace text_id
