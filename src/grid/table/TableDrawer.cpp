@@ -1,0 +1,240 @@
+#include "grid/table/TableDrawer.h"
+
+#include "grid/table/RowOrder.h"
+
+#include <algorithm>
+
+namespace {
+
+platform::Font MakeHeaderFont() {
+    return platform::Font(u"Arial", 16, platform::FW_BOLD);
+}
+
+} // namespace
+
+CTableDrawer::CTableDrawer(IWnd* owner) : CDrawer(owner), m_font(MakeHeaderFont()) {}
+
+CTableDrawer::~CTableDrawer() = default;
+
+void CTableDrawer::Clear() {
+    m_rows.clear();
+    m_headers.clear();
+    m_heightIndex.Clear();
+    m_horizontalOffset = 0;
+    m_bandHeight = 0;
+    m_totalWidth = 0;
+    m_firstVisibleRow = nullptr;
+    m_selectedRow = nullptr;
+    // A refill during a drag must not leave a resize pointing at a destroyed header or row.
+    EndResizes();
+}
+
+CTableHeader& CTableDrawer::AddColumn(std::u16string caption, int columnId, int columnType) {
+    auto header = std::make_unique<CTableHeader>(std::move(caption), columnId, columnType, m_font);
+    if (!m_headers.empty()) {
+        CTableHeader& last = *m_headers.back();
+        last.next = header.get();
+        header->prev = &last;
+    }
+    m_bandHeight = std::max(m_bandHeight, header->height);
+    return *m_headers.emplace_back(std::move(header));
+}
+
+void CTableDrawer::LayoutColumns() {
+    m_totalWidth = 0;
+    m_bandHeight = 0;
+    for (const auto& header : m_headers) {
+        m_totalWidth += header->width;
+        m_bandHeight = std::max(m_bandHeight, header->MeasureCaption(m_font).height);
+    }
+    for (auto& header : m_headers)
+        header->height = m_bandHeight;
+    PlaceHeaders();
+}
+
+void CTableDrawer::PlaceHeaders() {
+    int x = m_horizontalOffset;
+    for (auto& header : m_headers) {
+        header->x = x;
+        x += header->width;
+    }
+}
+
+std::unique_ptr<tableRow> CTableDrawer::CreateRow(int rowId, int rowKind) const {
+    return std::make_unique<tableRow>(rowId, rowKind);
+}
+
+void CTableDrawer::AppendRow(std::unique_ptr<tableRow> row) {
+    if (!m_rows.empty()) {
+        row->prev = m_rows.back().get();
+        m_rows.back()->next = row.get();
+    }
+    row->position = m_rows.size();
+    m_heightIndex.Append(row->height);
+    m_rows.push_back(std::move(row));
+    if (!m_firstVisibleRow)
+        m_firstVisibleRow = m_rows.front().get();
+}
+
+void CTableDrawer::SortRows(int columnId) {
+    int columnType = COLUMN_TEXT;
+    for (const auto& header : m_headers) {
+        if (header->id == columnId) {
+            columnType = header->type;
+            break;
+        }
+    }
+    SortRowsByColumn(m_rows, columnId, columnType);
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        m_rows[i]->position = i;
+        m_rows[i]->prev = i > 0 ? m_rows[i - 1].get() : nullptr;
+        m_rows[i]->next = i + 1 < m_rows.size() ? m_rows[i + 1].get() : nullptr;
+    }
+    // The index holds heights in display order: it follows the new order, and so does the first
+    // visible row at the current scroll position.
+    RebuildHeightIndex();
+    ScrollToOffset(-m_verticalPosition);
+}
+
+void CTableDrawer::RebuildHeightIndex() {
+    m_heightIndex.Clear();
+    for (const auto& row : m_rows)
+        m_heightIndex.Append(row->height);
+}
+
+void CTableDrawer::ScrollToOffset(int v) {
+    const auto location = m_heightIndex.Locate(v);
+    m_firstVisibleRow = location ? m_rows[location->row].get() : nullptr;
+    m_firstRowOffset = location ? location->top : 0;
+    m_verticalPosition = -v;
+}
+
+void CTableDrawer::ScrollColumnsTo(int offset) {
+    m_horizontalOffset = offset;
+    PlaceHeaders();
+}
+
+CTableHeader* CTableDrawer::HitColumnBorder(int x, int y) {
+    for (auto& header : m_headers) {
+        const int border = header->x + header->width;
+        if (border - 2 < x && x < border + 2 && header->y < y && y < header->y + header->height)
+            return header.get();
+    }
+    return nullptr;
+}
+
+tableRow* CTableDrawer::HitRowBorder(int x, int y) {
+    if (m_rowResizeActive)
+        return m_rowUnderResize;
+    if (x > m_totalWidth)
+        return nullptr;
+    tableRow* hit = nullptr;
+    WalkVisibleRows(y + 1, [&](tableRow& row) {
+        const int bottom = row.y + row.height;
+        if (bottom - 3 < y && y <= bottom)
+            hit = &row;
+        return !hit;
+    });
+    return hit;
+}
+
+tableRow* CTableDrawer::HitRow(int x, int y) {
+    if (x >= m_totalWidth || y <= m_bandHeight)
+        return nullptr;
+    tableRow* hit = nullptr;
+    WalkVisibleRows(y + 1, [&](tableRow& row) {
+        if (row.y < y && y < row.y + row.height)
+            hit = &row;
+        return !hit;
+    });
+    return hit;
+}
+
+void CTableDrawer::SetRowSelected(tableRow& row, bool selected) {
+    row.SetColour(selected ? kSelectedCellColour : kCellColour);
+}
+
+void CTableDrawer::Unselect() {
+    if (m_selectedRow)
+        SetRowSelected(*m_selectedRow, false);
+    m_selectedRow = nullptr;
+}
+
+void CTableDrawer::SelectAt(int x, int y) {
+    if (x >= m_totalWidth || y <= m_bandHeight)
+        return;
+    Unselect();
+    if (tableRow* row = HitRow(x, y)) {
+        SetRowSelected(*row, true);
+        m_selectedRow = row;
+    }
+}
+
+void CTableDrawer::SelectFirst() {
+    Unselect();
+    if (!m_rows.empty()) {
+        m_selectedRow = m_rows.front().get();
+        SetRowSelected(*m_selectedRow, true);
+    }
+}
+
+void CTableDrawer::SelectAdjacent(bool down) {
+    tableRow* neighbour = m_selectedRow ? (down ? m_selectedRow->next : m_selectedRow->prev) : nullptr;
+    if (!neighbour)
+        return SelectFirst();
+    Unselect();
+    m_selectedRow = neighbour;
+    SetRowSelected(*neighbour, true);
+}
+
+std::u16string CTableDrawer::CellText(const tableRow& row, int columnId) const {
+    const CTableCel* cell = row.CellOf(columnId);
+    return cell ? cell->text : std::u16string();
+}
+
+void CTableDrawer::SetRowHeight(tableRow& row, int height) {
+    const int difference = height - row.height;
+    row.SetHeight(height);
+    if (row.position < m_rows.size() && m_rows[row.position].get() == &row)
+        m_heightIndex.AddToRow(row.position, difference);
+}
+
+void CTableDrawer::BeginColumnResize(CTableHeader& header) {
+    m_headerUnderResize = &header;
+    m_columnResizeActive = true;
+}
+
+void CTableDrawer::BeginRowResize(tableRow& row) {
+    m_rowUnderResize = &row;
+    m_rowResizeActive = true;
+}
+
+void CTableDrawer::ResizeColumnBy(int delta) {
+    if (!m_headerUnderResize)
+        return;
+    m_headerUnderResize->width = std::max(kMinimumSize, m_headerUnderResize->width + delta);
+    LayoutColumns();
+}
+
+void CTableDrawer::ResizeRowBy(int delta) {
+    if (m_rowUnderResize)
+        SetRowHeight(*m_rowUnderResize, std::max(kMinimumSize, m_rowUnderResize->height + delta));
+}
+
+void CTableDrawer::EndResizes() {
+    m_headerUnderResize = nullptr;
+    m_rowUnderResize = nullptr;
+    m_columnResizeActive = false;
+    m_rowResizeActive = false;
+}
+
+int CTableDrawer::ColumnBorderX() const {
+    return m_headerUnderResize ? m_headerUnderResize->x + m_headerUnderResize->width : 0;
+}
+
+int CTableDrawer::RowBorderY() const {
+    if (!m_rowUnderResize)
+        return 0;
+    return m_bandHeight + m_verticalPosition + m_heightIndex.TopOf(m_rowUnderResize->position) +
+           m_rowUnderResize->height;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "grid/IDrawer.h"
+#include "grid/table/HeightIndex.h"
+#include "grid/table/ItemTable.h"
+#include "grid/table/TableRow.h"
+#include "platform/Font.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The table's content and state: headers, rows, the height index, scroll offsets, selection and the
+// two resizes. Coordinates are pixels relative to the grid's top-left corner.
+class CTableDrawer : public CDrawer {
+public:
+    static constexpr int kMinimumSize = 3;
+
+    explicit CTableDrawer(IWnd* owner = nullptr);
+    ~CTableDrawer() override;
+    CTableDrawer(const CTableDrawer&) = delete;
+    CTableDrawer& operator=(const CTableDrawer&) = delete;
+
+    bool IsKind(int kind) const override { return kind == DRAWER_TABLE; }
+    // Draws into an off-screen image of the rectangle, copied to the device in one step.
+    void Draw(DrawDevice& device, int left, int top, int right, int bottom) override;
+
+    // Building, in this order: Clear, AddColumn for each column, LayoutColumns, then CreateRow,
+    // AddCell on the row and AppendRow for each record, and optionally SortRows.
+    void Clear();
+    CTableHeader& AddColumn(std::u16string caption, int columnId, int columnType);
+    void LayoutColumns();
+    std::unique_ptr<tableRow> CreateRow(int rowId, int rowKind) const;
+    void AppendRow(std::unique_ptr<tableRow> row);
+    void SortRows(int columnId);
+
+    // Scrolling: v is the vertical scroll position in pixels of rows; offset is minus the horizontal one.
+    void ScrollToOffset(int v);
+    void ScrollColumnsTo(int offset);
+
+    // Hit tests; none when nothing is hit.
+    CTableHeader* HitColumnBorder(int x, int y);
+    tableRow* HitRowBorder(int x, int y);
+    tableRow* HitRow(int x, int y);
+
+    void SelectAt(int x, int y);
+    void SelectFirst();
+    void SelectAdjacent(bool down);
+    tableRow* SelectedRow() const { return m_selectedRow; }
+    void SetRowSelected(tableRow& row, bool selected);
+
+    // The text of the row's cell under the column, empty when the row has none.
+    std::u16string CellText(const tableRow& row, int columnId) const;
+    void SetRowHeight(tableRow& row, int height);
+
+    // Resizing a column by its right border or a row by its bottom border.
+    void BeginColumnResize(CTableHeader& header);
+    void BeginRowResize(tableRow& row);
+    CTableHeader* HeaderUnderResize() const { return m_headerUnderResize; }
+    tableRow* RowUnderResize() const { return m_rowUnderResize; }
+    // Widens the column (or heightens the row) under resize by delta, never below the minimum.
+    void ResizeColumnBy(int delta);
+    void ResizeRowBy(int delta);
+    void EndResizes();
+    bool ColumnResizeActive() const { return m_columnResizeActive; }
+    bool RowResizeActive() const { return m_rowResizeActive; }
+    // Where the border under resize lies now: x of the column's right border, y of the row's bottom.
+    int ColumnBorderX() const;
+    int RowBorderY() const;
+
+    int BandHeight() const { return m_bandHeight; }
+    int TotalWidth() const { return m_totalWidth; }
+    int RowsHeight() const { return m_heightIndex.Total(); }
+    int HorizontalOffset() const { return m_horizontalOffset; }
+    int VerticalPosition() const { return m_verticalPosition; }
+    int FirstRowOffset() const { return m_firstRowOffset; }
+    tableRow* FirstVisibleRow() const { return m_firstVisibleRow; }
+    const std::vector<std::unique_ptr<tableRow>>& Rows() const { return m_rows; }
+    const std::vector<std::unique_ptr<CTableHeader>>& Headers() const { return m_headers; }
+    const CHeightIndex& HeightIndex() const { return m_heightIndex; }
+    const platform::Font& HeaderFont() const { return m_font; }
+
+private:
+    // Places the visible rows from the first visible one down, setting each row's y, and calls
+    // visit(row) for each until it returns false or a row starts below bottom.
+    template <class Visit> void WalkVisibleRows(int bottom, Visit visit);
+    void PlaceHeaders();
+    // Rebuilds the height index from the row list (after the rows changed order).
+    void RebuildHeightIndex();
+    void Unselect();
+
+    platform::Font m_font;
+    int m_verticalPosition = 0;
+    int m_firstRowOffset = 0;
+    tableRow* m_firstVisibleRow = nullptr;
+    tableRow* m_selectedRow = nullptr;
+    CTableHeader* m_headerUnderResize = nullptr;
+    tableRow* m_rowUnderResize = nullptr;
+    bool m_columnResizeActive = false;
+    bool m_rowResizeActive = false;
+    CHeightIndex m_heightIndex;
+    std::vector<std::unique_ptr<tableRow>> m_rows;
+    int m_horizontalOffset = 0;
+    int m_bandHeight = 0;
+    int m_totalWidth = 0;
+    std::vector<std::unique_ptr<CTableHeader>> m_headers;
+};
+
+template <class Visit> void CTableDrawer::WalkVisibleRows(int bottom, Visit visit) {
+    int y = m_bandHeight + m_firstRowOffset;
+    for (tableRow* row = m_firstVisibleRow; row && y < bottom; row = row->next) {
+        row->y = y;
+        if (!visit(*row))
+            return;
+        y += row->height;
+    }
+}

@@ -1,0 +1,178 @@
+#include "grid/table/TableDrawer.h"
+
+#include "grid/layout/LayoutStores.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A families-like table: one text column and one integer column, rows of kind 2.
+class TableDrawerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ColumnWidthStore().clear();
+        RowHeightStore().clear();
+    }
+
+    void Fill(int rowCount) {
+        m_drawer.Clear();
+        m_name = &m_drawer.AddColumn(u"Family", 512, COLUMN_TEXT);
+        m_count = &m_drawer.AddColumn(u"Frames", 513, COLUMN_INTEGER);
+        m_drawer.LayoutColumns();
+        for (int id = 0; id < rowCount; ++id) {
+            auto row = m_drawer.CreateRow(id, ROW_FAMILY);
+            row->AddCell(*m_name, u"Family " + std::u16string(1, u'A' + id % 26));
+            row->AddCell(*m_count, u"1" + std::u16string(1, u'0' + id % 10));
+            m_drawer.AppendRow(std::move(row));
+        }
+    }
+
+    tableRow& Row(std::size_t index) { return *m_drawer.Rows()[index]; }
+    int RowTop(std::size_t index) {
+        return m_drawer.BandHeight() + m_drawer.VerticalPosition() + m_drawer.HeightIndex().TopOf(index);
+    }
+    int InsideX() const { return m_name->x + 5; }
+
+    CTableDrawer m_drawer;
+    CTableHeader* m_name = nullptr;
+    CTableHeader* m_count = nullptr;
+};
+
+TEST_F(TableDrawerTest, ColumnsAreChainedAndPlacedLeftToRight) {
+    Fill(0);
+    EXPECT_EQ(m_name->next, m_count);
+    EXPECT_EQ(m_count->prev, m_name);
+    EXPECT_EQ(m_name->prev, nullptr);
+    EXPECT_EQ(m_count->x, m_name->width);
+    EXPECT_EQ(m_drawer.TotalWidth(), m_name->width + m_count->width);
+    EXPECT_GT(m_drawer.BandHeight(), 10);
+    m_drawer.ScrollColumnsTo(-30);
+    EXPECT_EQ(m_name->x, -30);
+    EXPECT_EQ(m_count->x, -30 + m_name->width);
+}
+
+TEST_F(TableDrawerTest, AStoredNarrowWidthWrapsTheCaptionAndEveryHeaderTakesTheTallestHeight) {
+    Fill(0);
+    const int oneLine = m_drawer.BandHeight();
+    m_drawer.Clear();
+    ColumnWidthStore()[512] = 50;
+    CTableHeader& wrapped = m_drawer.AddColumn(u"Family of the apiary", 512, COLUMN_TEXT);
+    CTableHeader& plain = m_drawer.AddColumn(u"Frames", 513, COLUMN_INTEGER);
+    m_drawer.LayoutColumns();
+    EXPECT_EQ(wrapped.width, 50);
+    EXPECT_GE(m_drawer.BandHeight(), 3 * oneLine);
+    EXPECT_EQ(wrapped.height, m_drawer.BandHeight());
+    EXPECT_EQ(plain.height, m_drawer.BandHeight());
+}
+
+TEST_F(TableDrawerTest, ResizedSizesSurviveARefill) {
+    Fill(3);
+    EXPECT_EQ(Row(1).height, 42);
+    m_drawer.BeginRowResize(Row(1));
+    m_drawer.ResizeRowBy(18);
+    m_drawer.BeginColumnResize(*m_count);
+    m_drawer.ResizeColumnBy(25);
+    const int countWidth = m_count->width;
+    EXPECT_EQ(m_drawer.RowsHeight(), 42 + 60 + 42);
+    EXPECT_EQ(Row(1).cells[0]->height, 60);
+
+    Fill(3);
+    EXPECT_EQ(Row(1).height, 60);
+    EXPECT_EQ(Row(0).height, 42);
+    EXPECT_EQ(m_count->width, countWidth);
+    EXPECT_EQ(m_drawer.RowsHeight(), 42 + 60 + 42);
+    // Another kind with the same row id is a different row.
+    EXPECT_EQ(m_drawer.CreateRow(1, ROW_POINT)->height, 42);
+}
+
+TEST_F(TableDrawerTest, DraggingBelowTheMinimumKeepsThreePixels) {
+    Fill(2);
+    m_drawer.BeginColumnResize(*m_name);
+    m_drawer.ResizeColumnBy(-1000);
+    EXPECT_EQ(m_name->width, 3);
+    EXPECT_EQ(m_count->x, 3);
+    m_drawer.BeginRowResize(Row(0));
+    m_drawer.ResizeRowBy(-1000);
+    EXPECT_EQ(Row(0).height, 3);
+    EXPECT_EQ(m_drawer.RowsHeight(), 3 + 42);
+}
+
+TEST_F(TableDrawerTest, BordersAreHitWithinTheirTolerance) {
+    Fill(3);
+    const int border = m_name->x + m_name->width;
+    const int y = m_drawer.BandHeight() / 2;
+    for (int x : {border - 1, border, border + 1})
+        EXPECT_EQ(m_drawer.HitColumnBorder(x, y), m_name) << x;
+    for (int x : {border - 2, border + 2})
+        EXPECT_EQ(m_drawer.HitColumnBorder(x, y), nullptr) << x;
+    EXPECT_EQ(m_drawer.HitColumnBorder(border, 0), nullptr);
+
+    const int bottom = RowTop(0) + Row(0).height;
+    for (int dy : {-2, -1, 0})
+        EXPECT_EQ(m_drawer.HitRowBorder(InsideX(), bottom + dy), &Row(0)) << dy;
+    EXPECT_EQ(m_drawer.HitRowBorder(InsideX(), bottom - 3), nullptr);
+    EXPECT_EQ(m_drawer.HitRowBorder(m_drawer.TotalWidth() + 1, bottom), nullptr);
+}
+
+TEST_F(TableDrawerTest, ClicksOnBorderLinesOrBelowTheRowsClearTheSelection) {
+    Fill(3);
+    const int top = RowTop(1);
+    const int bottom = top + Row(1).height;
+    const int selectables[] = {top + 1, bottom - 1};
+    const int clearing[] = {top, bottom, RowTop(2) + Row(2).height + 5};
+    for (int y : selectables) {
+        m_drawer.SelectAt(InsideX(), y);
+        EXPECT_EQ(m_drawer.SelectedRow(), &Row(1)) << y;
+    }
+    EXPECT_EQ(Row(1).cells[1]->colour, kSelectedCellColour);
+    for (int y : clearing) {
+        m_drawer.SelectAt(InsideX(), top + 1);
+        m_drawer.SelectAt(InsideX(), y);
+        EXPECT_EQ(m_drawer.SelectedRow(), nullptr) << y;
+        EXPECT_EQ(Row(1).cells[0]->colour, kCellColour);
+    }
+    // The header band and the space right of the columns change nothing.
+    m_drawer.SelectAt(InsideX(), top + 1);
+    m_drawer.SelectAt(InsideX(), m_drawer.BandHeight());
+    m_drawer.SelectAt(m_drawer.TotalWidth(), top + 1 + Row(1).height);
+    EXPECT_EQ(m_drawer.SelectedRow(), &Row(1));
+}
+
+TEST_F(TableDrawerTest, KeysMoveTheSelectionAndWrapFromTheLastRowToTheFirst) {
+    Fill(3);
+    m_drawer.SelectAdjacent(true);
+    EXPECT_EQ(m_drawer.SelectedRow(), &Row(0));
+    m_drawer.SelectAdjacent(false);
+    EXPECT_EQ(m_drawer.SelectedRow(), &Row(0));
+    m_drawer.SelectAdjacent(true);
+    m_drawer.SelectAdjacent(true);
+    EXPECT_EQ(m_drawer.SelectedRow(), &Row(2));
+    m_drawer.SelectAdjacent(true);
+    EXPECT_EQ(m_drawer.SelectedRow(), &Row(0));
+    EXPECT_EQ(Row(2).cells[0]->colour, kCellColour);
+    EXPECT_EQ(Row(0).cells[0]->colour, kSelectedCellColour);
+}
+
+TEST_F(TableDrawerTest, AnEmptyTableSelectsNothing) {
+    Fill(0);
+    m_drawer.SelectAdjacent(true);
+    m_drawer.SelectAt(InsideX(), m_drawer.BandHeight() + 5);
+    m_drawer.SelectFirst();
+    EXPECT_EQ(m_drawer.SelectedRow(), nullptr);
+    EXPECT_EQ(m_drawer.FirstVisibleRow(), nullptr);
+    EXPECT_EQ(m_drawer.HitRowBorder(InsideX(), m_drawer.BandHeight() + 42), nullptr);
+}
+
+TEST_F(TableDrawerTest, ScrollingToTheTopOfRow130ShowsItRightUnderTheHeaders) {
+    Fill(250);
+    m_drawer.ScrollToOffset(130 * 42);
+    EXPECT_EQ(m_drawer.FirstVisibleRow(), &Row(129));
+    EXPECT_EQ(m_drawer.FirstRowOffset(), -42);
+    EXPECT_EQ(m_drawer.VerticalPosition(), -130 * 42);
+    EXPECT_EQ(m_drawer.HitRow(InsideX(), m_drawer.BandHeight() + 1), &Row(130));
+    EXPECT_EQ(m_drawer.HitRowBorder(InsideX(), m_drawer.BandHeight() + 42), &Row(130));
+}
+
+} // namespace
