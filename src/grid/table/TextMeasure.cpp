@@ -18,15 +18,13 @@ int WrappedLineHeight(std::u16string_view line, int widthLimit, int lineHeight, 
     int height = 0;
     int running = 0;
     ForEachPart(line, u' ', [&](std::u16string_view word) {
-        std::u16string spaced(word.size() + 1, u' ');
-        word.copy(spaced.data() + 1, word.size());
-        const int wordWidth = font.Measure(spaced).width;
-        // A word wider than the limit on an empty line stays there: wrapping would only add a blank line.
-        if (running > 0 && running + wordWidth > widthLimit) {
+        // A word continuing a line brings its space; one starting a line does not, as drawn.
+        const int spaced = font.Measure(u" " + std::u16string(word)).width;
+        if (running > 0 && running + spaced > widthLimit) {
             height += lineHeight;
             running = 0;
         }
-        running += wordWidth;
+        running += running > 0 ? spaced : font.Measure(std::u16string(word)).width;
     });
     return height + lineHeight;
 }

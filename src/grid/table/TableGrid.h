@@ -1,0 +1,71 @@
+#pragma once
+
+#include "grid/table/TableDrawer.h"
+#include "platform/Geometry.h"
+#include "platform/Pointer.h"
+#include "platform/controls/ScrollBar.h"
+
+class IWnd;
+
+namespace platform {
+class Canvas;
+class Window;
+} // namespace platform
+
+// The table grid a view embeds: the drawer plus two scroll bars, placed in a rectangle of the view's
+// client area. The view forwards its paint, mouse, wheel, scroll and key events; points are in the
+// view's client coordinates.
+class CTableGrid {
+public:
+    static constexpr int kBarThickness = 17;
+    static constexpr int kHorizontalBarId = 12326;
+    static constexpr int kVerticalBarId = 12327;
+    static constexpr int kLineStep = 10;
+    static constexpr int kWheelStep = 30;
+
+    // owner: the view's window interface, which the drawer forwards messages to.
+    explicit CTableGrid(IWnd* owner = nullptr);
+
+    // Creates the scroll bars in the parent and shows the table from its first row.
+    void Create(platform::Window& parent);
+    // The grid's rectangle in the parent's client coordinates.
+    void SetRect(const platform::Rect& rect);
+    const platform::Rect& GetRect() const { return m_rect; }
+
+    // Decides which scroll bars are needed, sets their page and range and places them.
+    void Layout();
+    // Lays out and draws the table, leaving room for the scroll bars.
+    void Paint(platform::Canvas& device);
+    // Shows the pointer for the point and returns it.
+    platform::Pointer UpdateCursor(platform::Point point);
+    // Starts a resize or selects a row; true when it selected (the view repaints).
+    bool ButtonDown(platform::Point point);
+    // One step of a running resize, every 10 ms while one is active; the view repaints afterwards.
+    void DragTick();
+    bool ResizeActive() const { return m_drawer.ColumnResizeActive() || m_drawer.RowResizeActive(); }
+    // A scroll request of one of the grid's bars; false when the bar is not the grid's.
+    bool Scroll(const platform::Window* bar, int code);
+    void Wheel(int delta, platform::Point point);
+    void SelectAdjacent(bool down) { m_drawer.SelectAdjacent(down); }
+    tableRow* SelectedRow() const { return m_drawer.SelectedRow(); }
+
+    CTableDrawer& Drawer() { return m_drawer; }
+    bool HorizontalBarShown() const { return m_horizontalShown; }
+    bool VerticalBarShown() const { return m_verticalShown; }
+    platform::ScrollBar& HorizontalBar() { return m_horizontalBar; }
+    platform::ScrollBar& VerticalBar() { return m_verticalBar; }
+
+private:
+    // The rectangle the rows and headers are drawn in: the grid's minus the shown bars.
+    platform::Rect ContentRect() const;
+    platform::Point ToScreen(int gridX, int gridY) const;
+
+    platform::Window* m_parent = nullptr;
+    platform::Rect m_rect;
+    platform::ScrollBar m_horizontalBar;
+    platform::ScrollBar m_verticalBar;
+    bool m_horizontalShown = false;
+    bool m_verticalShown = false;
+    CTableDrawer m_drawer;
+    platform::Point m_lastPointer;
+};
