@@ -1,0 +1,78 @@
+#include "journal/stores/InspectModel.h"
+
+#include "StoreFixture.h"
+
+using Events = std::vector<int>;
+
+namespace {
+InspectInfo Inspection(int id_family, std::int64_t date, int frame) {
+    InspectInfo inspect;
+    inspect.id_family = id_family;
+    inspect.date = date;
+    inspect.frame = frame;
+    return inspect;
+}
+} // namespace
+
+TEST_F(StoreTest, TheSummaryIsTheLatestInspectionWithItsHousingsSummed) {
+    SeedAndLoad();
+    const auto model = [] { return GetInspectModel(); }; // the store is new after each Reload
+    EXPECT_EQ(model()->GetFamilySummary(1), (FamilySummary{2, 9, 7, 11, 6, 2, 3, 1}));
+    EXPECT_EQ(model()->GetFamilySummary(5), FamilySummary{});
+    EXPECT_EQ(model()->GetInspectHousings(3).front().name, u"Borrowed nuc");
+    EXPECT_EQ(model()->GetInspect(1).date, Day(1, 5, 2024));
+}
+
+TEST_F(StoreTest, OnTheSameDayTheFirstReadStaysLatestUntilUpdated) {
+    Sql(u"INSERT INTO journal(id_family,date,frame,strength,is_queen_bee) VALUES "
+        u"(7,'03.06.2024 08:00:00',1,0,0),(7,'03.06.2024 18:00:00',2,0,0)");
+    Reload();
+    const auto model = [] { return GetInspectModel(); }; // the store is new after each Reload
+    EXPECT_EQ(model()->GetFamilySummary(7).id_journal, 1);
+    model()->AddInspect({}, {}, Inspection(7, Day(3, 6, 2024), 3));
+    EXPECT_EQ(model()->GetFamilySummary(7).id_journal, 1);
+    model()->UpdateInspect({}, 2, {}, Inspection(7, Day(3, 6, 2024), 4));
+    EXPECT_EQ(model()->GetFamilySummary(7).id_journal, 2);
+    model()->UpdateInspect({}, 2, {}, Inspection(7, Day(1, 6, 2024), 4));
+    EXPECT_EQ(model()->GetFamilySummary(7).id_journal, 2); // moved earlier, and still the latest
+    EXPECT_EQ(events, (Events{4, 4, 4}));
+}
+
+TEST_F(StoreTest, DeletingTheLatestRecomputesItAndTheLastDeleteLeavesZeros) {
+    SeedAndLoad();
+    const auto model = [] { return GetInspectModel(); };            // the store is new after each Reload
+    model()->AddInspect({}, {}, Inspection(1, Day(1, 5, 2024), 1)); // id 5, same day as 1
+    model()->DeleteInspect(2);
+    EXPECT_EQ(model()->GetFamilySummary(1).id_journal, 5); // on equal dates the last listed wins
+    model()->DeleteInspect(1);
+    model()->DeleteInspect(5);
+    EXPECT_EQ(model()->GetFamilySummary(1), FamilySummary{});
+    model()->DeleteInspect(99);
+    EXPECT_EQ(events, (Events{4, 4, 4, 4, 4}));
+}
+
+TEST_F(StoreTest, AHousingRowKeepsItsNameInMemoryButTheFileOnlyForRowsWithoutHousing) {
+    SeedAndLoad();
+    const auto model = [] { return GetInspectModel(); }; // the store is new after each Reload
+    model()->AddInspect({{u"Typed name", 2, 3, 4, 0, 0, 0}, {u"Nuc 7", 0, 1, 1, 0, 0, 0}}, {{u"Smoke", u"1"}},
+                        Inspection(2, Day(9, 9, 2024), 6));
+    EXPECT_EQ(model()->GetInspectHousings(5).front().name, u"Typed name");
+    EXPECT_EQ(model()->GetInspect(5).id_record, 4);
+    EXPECT_EQ(model()->GetFamilySummary(2), (FamilySummary{5, 6, 0, 4, 5, 2, 0, 0}));
+    Reload();
+    EXPECT_EQ(model()->GetInspectHousings(5).front().name, u"Hive 2");
+    EXPECT_EQ(model()->GetInspectHousings(5).back().name, u"Nuc 7");
+}
+
+TEST_F(StoreTest, UpdatingAnInspectionReplacesItsHousingRows) {
+    SeedAndLoad();
+    const auto model = [] { return GetInspectModel(); }; // the store is new after each Reload
+    InspectInfo changed = model()->GetInspect(2);
+    changed.note = u"re-counted";
+    model()->UpdateInspect({{u"Smoke", u"0"}}, 2, {{u"", 1, 9, 9, 9, 9, 9}}, changed);
+    Reload();
+    ASSERT_EQ(model()->GetInspectHousings(2).size(), 1u);
+    EXPECT_EQ(model()->GetInspectHousings(2).front().honey, 9);
+    EXPECT_EQ(model()->GetInspect(2).note, u"re-counted");
+    EXPECT_EQ(model()->GetInspect(2).id_record, 4);
+}

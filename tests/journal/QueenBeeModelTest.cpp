@@ -1,0 +1,63 @@
+#include "journal/stores/QueenBeeModel.h"
+
+#include "Database/Text.h"
+#include "StoreFixture.h"
+
+using Events = std::vector<int>;
+
+TEST_F(StoreTest, APrefixFindsTheLongestCommonPrefixFirstListedOnATie) {
+    SeedAndLoad();
+    const auto model = [] { return GetQueenBeeModel(); }; // the store is new after each Reload
+    const std::pair<const char16_t*, int> cases[] = {{u"Alm", 2}, {u"Al", 1},   {u"Alin", 3}, {u"A", 1},
+                                                     {u"Ax", 1},  {u"Bz", 4},   {u"C", 0},    {u"alma", 0},
+                                                     {u"", 0},    {u"Almaz", 2}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(model()->FindQueenBeeByPrefix(text), expected) << text::ToUtf8(text);
+}
+
+TEST_F(StoreTest, RenamingMovesAQueenBeeBetweenInitialLists) {
+    SeedAndLoad();
+    const auto model = [] { return GetQueenBeeModel(); }; // the store is new after each Reload
+    QueenBeeInfo alma = model()->GetQueenBee(2);
+    model()->ChangeQueenBee(2, u"Bella", alma.description, alma.fert, alma.date, alma.is_dead, alma.breed);
+    EXPECT_EQ(model()->FindQueenBeeByPrefix(u"Bel"), 2);
+    EXPECT_EQ(model()->FindQueenBeeByPrefix(u"Alm"), 1);
+    model()->ChangeQueenBee(4, u"Anna", u"", u"", 0, true, 3);
+    EXPECT_EQ(model()->FindQueenBeeByPrefix(u"B"), 2);
+    EXPECT_EQ(model()->FindQueenBeeByPrefix(u"Ann"), 4);
+    const int added = model()->AddQueenBee(u"no", u"Zora", u"", Day(1, 6, 2024), false, 1, 3);
+    EXPECT_EQ(model()->FindQueenBeeByPrefix(u"Z"), added);
+    model()->DeleteQueenBee(added);
+    EXPECT_EQ(model()->FindQueenBeeByPrefix(u"Z"), 0);
+    EXPECT_EQ(events, (Events{3, 3, 3, 3}));
+}
+
+TEST_F(StoreTest, DeletingAMotherFreesHerDaughtersInMemoryAndInTheFile) {
+    SeedAndLoad();
+    const auto model = [] { return GetQueenBeeModel(); }; // the store is new after each Reload
+    ASSERT_EQ(model()->GetDaughters(1).size(), 2u);
+    model()->DeleteQueenBee(1);
+    EXPECT_EQ(model()->GetQueenBee(2).id_parent, 0);
+    EXPECT_EQ(model()->GetQueenBee(3).id_parent, 0);
+    EXPECT_TRUE(model()->GetDaughters(1).empty());
+    EXPECT_TRUE(model()->GetQueenBeesOfFamily(1).empty());
+    Reload();
+    EXPECT_EQ(model()->GetQueenBee(2).id_parent, 0);
+    EXPECT_EQ(model()->GetQueenBee(1), QueenBeeInfo{});
+}
+
+TEST_F(StoreTest, MotherAndFamilyLinksMoveBetweenLists) {
+    SeedAndLoad();
+    const auto model = [] { return GetQueenBeeModel(); }; // the store is new after each Reload
+    model()->SetMother(4, 2);
+    model()->SetMother(3, 0);
+    model()->SetQueenBeeFamily(2, 0);
+    EXPECT_EQ(model()->GetDaughters(2).size(), 1u);
+    EXPECT_EQ(model()->GetDaughters(1).size(), 1u);
+    EXPECT_TRUE(model()->GetQueenBeesOfFamily(2).empty());
+    EXPECT_EQ(model()->GetQueenBeesOfFamily(0).size(), 1u); // family 0 gains no one; Alina was there at load
+    Reload();
+    EXPECT_EQ(model()->GetQueenBee(4).id_parent, 2);
+    EXPECT_EQ(model()->GetQueenBeesOfFamily(0).size(), 2u);
+    EXPECT_EQ(events, Events{});
+}
