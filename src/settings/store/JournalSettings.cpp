@@ -146,7 +146,8 @@ bool CJournalSettings::ReactTo(TypeList& types, const std::u16string& name, cons
     } else if (name == types.remove && value == kButtonDown) {
         ListState state = ListState::Parse(GetValue(types.list));
         const std::u16string selected = state.Selected();
-        state.Delete(selected, types.numbers.NumberOf(selected));
+        if (!selected.empty())
+            state.Delete(selected, types.numbers.NumberOf(selected));
         state.SetSelected(u"");
         SetPending(types.list, state.Text());
         SetPending(types.remove, kButtonDisable);

@@ -1,9 +1,13 @@
 #include "settings/store/SettingsServices.h"
 
+#include "settings/store/JournalServices.h"
+
 namespace {
 
 SettingsServices& CurrentServices() {
-    static SettingsServices services;
+    static CJournalTypeListStore journalTypes;
+    static CJournalUserFieldStore journalUserFields;
+    static SettingsServices services{&journalTypes, &journalUserFields, nullptr};
     return services;
 }
 

@@ -98,7 +98,8 @@ void CSettingsWithUserColumn::SetValue(const std::u16string& name, const std::u1
     } else if (name == kDeleteColumn && value == kButtonDown) {
         ListState state = ListState::Parse(GetValue(kUserList));
         const std::u16string selected = state.Selected();
-        state.Delete(selected, m_userFieldTypes.NumberOf(selected));
+        if (!selected.empty())
+            state.Delete(selected, m_userFieldTypes.NumberOf(selected));
         state.SetSelected(u"");
         SetPending(kUserList, state.Text());
         SetPending(kDeleteColumn, kButtonDisable);

@@ -1,0 +1,65 @@
+#include "settings/store/JournalServices.h"
+
+#include "Database/DatabaseManager.h"
+#include "SettingsTestSupport.h"
+#include "journal/stores/HousingModel.h"
+#include "settings/store/JournalSettings.h"
+#include "settings/store/SettingValues.h"
+#include "settings/store/ViewSettings.h"
+#include "visual/controls/ListState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The settings groups over a real "Journal.db" in a fresh working directory.
+class JournalServicesTest : public testing::Test {
+protected:
+    JournalServicesTest() {
+        GetDatabaseManager()->Init();
+        GetHousingModel()->Load();
+    }
+    ~JournalServicesTest() override {
+        DestroyHousingModel();
+        DestroyDatabaseManager();
+    }
+
+    SettingsSandbox sandbox;
+};
+
+TEST_F(JournalServicesTest, UserColumnsReachTheJournalInOneApply) {
+    CJournalUserFieldStore store;
+    store.WriteUserFields(
+        2, {}, {{u"Вес", 3, ListState::EntryState::Add}, {u"Улей", 1, ListState::EntryState::Add}});
+    Owned<CFamilyViewSettings> family(new CFamilyViewSettings());
+    family->SetValue(u"list_column_user", u"Вес\nВес|3|exist,Улей|1|exist");
+    family->SetValue(u"delete_column", kButtonDown);
+    family->Apply();
+
+    const std::vector<UserField> fields = store.ReadUserFields(2);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].name, u"Улей");
+    EXPECT_TRUE(store.ReadUserFields(1).empty());
+}
+
+TEST_F(JournalServicesTest, DeletingWithNothingSelectedKeepsEveryField) {
+    CJournalUserFieldStore store;
+    store.WriteUserFields(3, {}, {{u"Погода", 1, ListState::EntryState::Add}});
+    Owned<CRecordViewSettings> record(new CRecordViewSettings());
+    record->SetValue(u"delete_column", kButtonDown);
+    record->Apply();
+    store.WriteUserFields(3, {{u"", 0, ListState::EntryState::Delete}}, {});
+    EXPECT_EQ(store.ReadUserFields(3).size(), 1u);
+}
+
+TEST_F(JournalServicesTest, TypesAddedOnThePageReachTheHousingsStore) {
+    Owned<CJournalSettings> journal(new CJournalSettings(nullptr));
+    journal->SetValue(u"edit_typef", u"Рутовская 435×230");
+    journal->SetValue(u"add_typef", kButtonDown);
+    journal->Apply();
+    const std::map<int, std::u16string> frames = GetHousingModel()->GetTypes(true);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.rbegin()->second, u"Рутовская 435×230");
+}
+
+} // namespace
