@@ -8,11 +8,9 @@
 
 namespace platform {
 
-enum ButtonStyle : unsigned {
-    BS_PUSHBUTTON = 0x0,
-    BS_DEFPUSHBUTTON = 0x1, // the default button of its window
-    BS_OWNERDRAW = 0xB,     // drawn by OnDrawItem
-};
+constexpr unsigned BS_PUSHBUTTON = 0x0;
+constexpr unsigned BS_DEFPUSHBUTTON = 0x1; // the default button of its window
+constexpr unsigned BS_OWNERDRAW = 0xB;     // drawn by OnDrawItem
 
 // A push button, plain or owner-drawn. A click notifies the parent with CN_CLICKED.
 class Button : public NativeControl {

@@ -6,11 +6,9 @@
 
 namespace platform {
 
-enum ComboBoxStyle : unsigned {
-    CBS_DROPDOWN = 0x2,     // an edit part with a list
-    CBS_DROPDOWNLIST = 0x3, // a list without free text
-    CBS_SORT = 0x100,       // items kept in order of their text
-};
+constexpr unsigned CBS_DROPDOWN = 0x2;     // an edit part with a list
+constexpr unsigned CBS_DROPDOWNLIST = 0x3; // a list without free text
+constexpr unsigned CBS_SORT = 0x100;       // items kept in order of their text
 
 // A drop-down list. The user's choice of an item notifies the parent with CN_SELCHANGE, the user's typing
 // in the edit part with CN_EDITCHANGE; changes made by the program notify nothing.

@@ -128,3 +128,63 @@ void Edit::SetReadOnly(bool readOnly) {
 }
 
 } // namespace platform
+
+namespace platform {
+
+namespace {
+
+// The clipboard shortcuts arrive as their control characters; true when c was one of them.
+template <class Field> bool ClipboardCharacter(Field& field, char16_t c) {
+    switch (c) {
+    case 0x01:
+        field.selectAll();
+        return true;
+    case 0x03:
+        field.copy();
+        return true;
+    case 0x16:
+        field.paste();
+        return true;
+    case 0x18:
+        field.cut();
+        return true;
+    case 0x1A:
+        field.undo();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Edit::TypeChar(char16_t c) {
+    QWidget* native = NativeOf<QWidget>(*this);
+    if (!native)
+        return;
+    const QSignalBlocker quiet(native);
+    if (m_multiLine) {
+        auto* text = static_cast<QPlainTextEdit*>(native);
+        QTextCursor cursor = text->textCursor();
+        if (ClipboardCharacter(*text, c))
+            return;
+        if (c == u'\b' && cursor.hasSelection())
+            cursor.removeSelectedText();
+        else if (c == u'\b')
+            cursor.deletePreviousChar();
+        else if (c == u'\r')
+            cursor.insertText(QStringLiteral("\n"));
+        else if (c >= 0x20)
+            cursor.insertText(QString(QChar(c)));
+        return;
+    }
+    auto* line = static_cast<QLineEdit*>(native);
+    if (ClipboardCharacter(*line, c))
+        return;
+    if (c == u'\b')
+        line->backspace();
+    else if (c >= 0x20)
+        line->insert(QString(QChar(c)));
+}
+
+} // namespace platform

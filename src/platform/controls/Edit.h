@@ -7,14 +7,12 @@
 namespace platform {
 
 // Edit field styles, combined with the window styles WS_VISIBLE, WS_DISABLED, WS_BORDER and WS_VSCROLL.
-enum EditStyle : unsigned {
-    ES_CENTER = 0x0001,
-    ES_RIGHT = 0x0002,
-    ES_MULTILINE = 0x0004,
-    ES_AUTOHSCROLL = 0x0080,
-    ES_READONLY = 0x0800,
-    ES_NUMBER = 0x2000, // only digits can be typed
-};
+constexpr unsigned ES_CENTER = 0x0001;
+constexpr unsigned ES_RIGHT = 0x0002;
+constexpr unsigned ES_MULTILINE = 0x0004;
+constexpr unsigned ES_AUTOHSCROLL = 0x0080;
+constexpr unsigned ES_READONLY = 0x0800;
+constexpr unsigned ES_NUMBER = 0x2000; // only digits can be typed
 
 // An edit field: one line (or several with ES_MULTILINE). A change by the user notifies the parent with
 // CN_CHANGE; SetText does not.
@@ -31,6 +29,10 @@ public:
     // Replaces the selection as typing would (ES_NUMBER refuses what is not digits).
     void ReplaceSel(const std::u16string& text);
     void SetReadOnly(bool readOnly);
+    // Does what the field does with a typed character: Backspace erases, the clipboard shortcuts'
+    // control characters (Ctrl+A, C, V, X, Z) act, Tab and Enter do nothing on one line, any other
+    // character replaces the selection.
+    void TypeChar(char16_t c);
 
 protected:
     // The text changed by the user; the default notifies the parent.

@@ -10,11 +10,9 @@
 namespace platform {
 
 // List box styles, combined with WS_VISIBLE, WS_DISABLED, WS_BORDER and WS_VSCROLL.
-enum ListBoxStyle : unsigned {
-    LBS_NOTIFY = 0x1,          // selection changes and double-clicks notify the parent
-    LBS_SORT = 0x2,            // items kept in order of their text, ignoring case
-    LBS_OWNERDRAWFIXED = 0x10, // items of one height drawn by OnDrawItem
-};
+constexpr unsigned LBS_NOTIFY = 0x1;          // selection changes and double-clicks notify the parent
+constexpr unsigned LBS_SORT = 0x2;            // items kept in order of their text, ignoring case
+constexpr unsigned LBS_OWNERDRAWFIXED = 0x10; // items of one height drawn by OnDrawItem
 
 // A list of text items, each with a data value. With LBS_NOTIFY, a selection change by the user notifies
 // the parent with CN_SELCHANGE and a double-click with CN_DBLCLK; changes made by the program notify

@@ -95,6 +95,9 @@ void NativeHost::RunDefault() {
 }
 
 bool NativeHost::eventFilter(QObject* watched, QEvent* event) {
+    // A disabled control takes no input: the toolkit drops it after the filters.
+    if (!m_native || !m_native->isEnabled())
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

@@ -8,12 +8,10 @@
 
 namespace platform {
 
-enum StaticStyle : unsigned {
-    SS_LEFT = 0x0,
-    SS_CENTER = 0x1,
-    SS_RIGHT = 0x2,
-    SS_OWNERDRAW = 0xD, // drawn by OnDrawItem
-};
+constexpr unsigned SS_LEFT = 0x0;
+constexpr unsigned SS_CENTER = 0x1;
+constexpr unsigned SS_RIGHT = 0x2;
+constexpr unsigned SS_OWNERDRAW = 0xD; // drawn by OnDrawItem
 
 // A text label, plain or owner-drawn. It takes no input.
 class Static : public NativeControl {

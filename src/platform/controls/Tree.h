@@ -8,13 +8,11 @@
 namespace platform {
 
 // Tree styles, combined with WS_VISIBLE, WS_DISABLED and WS_BORDER.
-enum TreeStyle : unsigned {
-    TVS_HASBUTTONS = 0x1,
-    TVS_HASLINES = 0x2,
-    TVS_LINESATROOT = 0x4,
-    TVS_EDITLABELS = 0x8, // the user may rename items in place
-    TVS_SHOWSELALWAYS = 0x20,
-};
+constexpr unsigned TVS_HASBUTTONS = 0x1;
+constexpr unsigned TVS_HASLINES = 0x2;
+constexpr unsigned TVS_LINESATROOT = 0x4;
+constexpr unsigned TVS_EDITLABELS = 0x8; // the user may rename items in place
+constexpr unsigned TVS_SHOWSELALWAYS = 0x20;
 
 // An item of a tree; 0 is none (and, as a parent, the root).
 using TreeItem = std::intptr_t;
