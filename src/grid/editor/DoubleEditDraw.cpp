@@ -1,0 +1,84 @@
+#include "grid/editor/DoubleEditDraw.h"
+
+#include "grid/editor/EditorServices.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::u16string kTwoPoints = u"^\\d*\\.\\d*\\.\\d*$";
+const std::u16string kRealNumber = u"^0$|^0?\\.\\d*$|^[1-9]\\d*\\.?\\d*$";
+
+// Empty or zeros only: a whole number that reads as 0.
+bool ReadsAsZero(const std::u16string& digits) {
+    return digits.find_first_not_of(u'0') == std::u16string::npos;
+}
+
+int LeadingZeros(const std::u16string& digits) {
+    return static_cast<int>(std::min(digits.find_first_not_of(u'0'), digits.size()));
+}
+
+} // namespace
+
+CDoubleEditDraw::CDoubleEditDraw(const std::u16string& value, CharMeasure measure)
+    : CEditDraw(value.empty() ? u"0" : value, std::move(measure)) {}
+
+bool CDoubleEditDraw::AcceptChar(char16_t c) const {
+    return (c >= u'0' && c <= u'9') || c == u'.';
+}
+
+void CDoubleEditDraw::InsertChar(char16_t c) {
+    const std::u16string typed = TextWith(c);
+    if (MatchesWhole(kTwoPoints, typed))
+        return;
+    if (typed.size() >= 3 && typed[0] == u'0' && typed[2] == u'.' && Text().starts_with(u'0')) {
+        // A digit typed right after the zero of "0.5" takes the zero's place.
+        RemoveRange(0, 1);
+        MoveCaret(-1);
+        CEditDraw::InsertChar(c);
+    } else if (typed.size() >= 2 && typed[0] == u'.') {
+        CEditDraw::InsertChar(c);
+        PutZeroInFront();
+        MoveCaret(+1);
+    } else if (MatchesWhole(kRealNumber, typed)) {
+        CEditDraw::InsertChar(c);
+    }
+}
+
+void CDoubleEditDraw::DeleteAt(int i) {
+    DeleteKeepingNumber(TextWithout(i), [this, i] { CEditDraw::DeleteAt(i); });
+}
+
+void CDoubleEditDraw::DeleteRange(int a, int b) {
+    DeleteKeepingNumber(RangeRemoval(a, b).result, [this, a, b] { CEditDraw::DeleteRange(a, b); });
+}
+
+template <class Delete>
+void CDoubleEditDraw::DeleteKeepingNumber(const std::u16string& remaining, Delete deletion) {
+    const std::size_t point = remaining.find(u'.');
+    if (point == std::u16string::npos) {
+        if (ReadsAsZero(remaining)) {
+            ResetToZero();
+            return;
+        }
+        deletion();
+        if (Text().starts_with(u'0')) {
+            RemoveRange(0, LeadingZeros(Text()));
+            PlaceCaret(0);
+        }
+        return;
+    }
+    deletion();
+    if (point == 0) {
+        PutZeroInFront();
+    } else if (point >= 2 && Text().starts_with(u'0')) {
+        // One zero stays before the point; the caret keeps its place in the remaining text.
+        const int extraZeros = LeadingZeros(Text()) - 1;
+        RemoveRange(0, extraZeros);
+        PlaceCaret(std::max(0, Caret() - extraZeros));
+    }
+}
+
+void CDoubleEditDraw::PutZeroInFront() {
+    InsertAt(0, u'0');
+}

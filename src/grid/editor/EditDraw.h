@@ -1,0 +1,96 @@
+#pragma once
+
+#include "grid/editor/DrawControl.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One laid-out character of a text editor: its cell and the character.
+struct glyph {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool selected = false;
+    char16_t character = 0;
+};
+
+struct GlyphExtent {
+    int width = 0;
+    int height = 0;
+};
+
+// Measures one character in the font the editor draws with.
+using CharMeasure = std::function<GlyphExtent(char16_t)>;
+
+enum class LineDirection { Up, Down };
+
+// Free-text editor drawn in place: lays its text out character by character (lines break between
+// characters and after every line feed), keeps a caret and a selection, and takes its keys from the
+// handlers of its list. Text and glyphs always correspond one to one.
+class CEditDraw : public CDrawControl {
+public:
+    // Without a measuring function the characters are measured in the system font.
+    explicit CEditDraw(const std::u16string& value, CharMeasure measure = {});
+
+    void Measure() override;
+    void PaintFocused(DrawDevice& device) override;
+    void PaintPlain(DrawDevice& device) override;
+    void MoveTo(int x, int y) override;
+    bool OnMouse(int event, int x, int y, int extra) override;
+
+    virtual void DeleteRange(int a, int b);
+    virtual void DeleteAt(int i);
+    virtual bool AcceptChar(char16_t c) const;
+    virtual void InsertChar(char16_t c);
+
+    void MoveCaret(int d);
+    void SetSelection(int anchor, int end);
+    int LineDelta(LineDirection direction) const;
+
+    int Caret() const { return m_caret; }
+    int SelectionAnchor() const { return m_selectionAnchor; }
+    int SelectionEnd() const { return m_selectionEnd; }
+    bool HasSelection() const { return m_selectionAnchor != m_selectionEnd; }
+    int Length() const { return static_cast<int>(m_value.size()); }
+    const std::u16string& Text() const { return m_value; }
+    const std::vector<glyph>& Glyphs() const { return m_glyphs; }
+    const std::vector<int>& LineStarts() const { return m_lineStarts; }
+    // What Ctrl+C copies: the selected characters, or the whole text when nothing is selected.
+    std::u16string CopyText() const;
+    // The character index a point falls on.
+    int HitIndex(int x, int y) const;
+
+protected:
+    // The text that deleting [lo, hi) would leave; the range as DeleteRange reads it.
+    struct Removal {
+        int lo = 0;
+        int hi = 0;
+        std::u16string result;
+    };
+    Removal RangeRemoval(int a, int b) const;
+    std::u16string TextWithout(int i) const;
+    std::u16string TextWith(char16_t c) const;
+
+    // Editing primitives that keep text and glyphs in step; they re-measure the owner row.
+    void InsertAt(int index, char16_t c);
+    void RemoveRange(int lo, int hi);
+    // Caret, anchor and end all on one index.
+    void PlaceCaret(int index);
+    // The text becomes the single character "0" with the caret before it.
+    void ResetToZero();
+
+private:
+    glyph MakeGlyph(char16_t c) const;
+    void MarkSelection();
+    void PaintCaret(DrawDevice& device) const;
+
+    CharMeasure m_measure;
+    int m_pressAnchor = -1;
+    int m_selectionAnchor = 0;
+    int m_selectionEnd = 0;
+    int m_caret = 0;
+    std::vector<int> m_lineStarts{0};
+    std::vector<glyph> m_glyphs;
+};
