@@ -20,6 +20,9 @@ QString DecodeIniBytes(const QByteArray& bytes) {
         }
         return decoded;
     }
+    // A UTF-8 byte-order mark, as Windows editors write it, is not part of the first line.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
     return QString::fromUtf8(bytes);
 }
 

@@ -102,6 +102,13 @@ TEST_F(LanguageManagerTest, Utf16FilesWithByteOrderMarkAreRead) {
     EXPECT_EQ(manager.GetText(257), u"Пасіка");
 }
 
+TEST_F(LanguageManagerTest, Utf8FilesMayStartWithAByteOrderMark) {
+    sandbox.WriteLanguage("Русский.lng", "\xEF\xBB\xBF[Strings]\n00000257=Пасека\n");
+    CLanguageManager manager = Manager();
+    manager.Init();
+    EXPECT_EQ(manager.GetText(257), u"Пасека");
+}
+
 TEST_F(LanguageManagerTest, HostileFilesGiveCutOrFallbackTexts) {
     WriteDefault("00000001=" + std::string(5000, 'x') +
                  "\n00000002=fallback\n[$CONSTANTS]\nlong=" + std::string(300, 'c') + "\n");
