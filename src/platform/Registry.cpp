@@ -38,8 +38,13 @@ std::u16string ReadRegistryValue(const std::u16string& valueName, const std::u16
     store.beginGroup(GroupOf(key));
     const QString wanted = ToQString(valueName);
     for (const QString& name : store.childKeys()) {
-        if (name == wanted)
-            return FromQString(store.value(name).toString());
+        if (name != wanted)
+            continue;
+        // A hand-edited value with an unquoted comma reads back as a list: keep it as the text it was.
+        const QVariant value = store.value(name);
+        if (value.typeId() == QMetaType::QStringList)
+            return FromQString(value.toStringList().join(u','));
+        return FromQString(value.toString());
     }
     return {};
 }
