@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Database/Base.h"
+#include "platform/Window.h"
+#include "platform/controls/ListBox.h"
 #include "settings/language/LanguageManager.h"
 #include "visual/controls/ControlDescription.h"
 
@@ -103,6 +105,6 @@ inline constexpr int kStyleNone = 0;
 inline constexpr int kStyleCentred = 1;  // "static": centred header text
 inline constexpr int kStyleDropList = 3; // "combo_box": drop-down list without free text
 inline constexpr int kStyleButton = 768; // "button": caption centred
-inline constexpr int kStyleBorder = 0x00800000;
-inline constexpr int kStyleVScroll = 0x00200000;
-inline constexpr int kStyleSorted = 0x0002; // "list_box": keeps its items sorted by text
+inline constexpr int kStyleBorder = platform::WS_BORDER;
+inline constexpr int kStyleVScroll = platform::WS_VSCROLL;
+inline constexpr int kStyleSorted = platform::LBS_SORT; // "list_box": keeps its items sorted by text
