@@ -6,6 +6,7 @@
 #include "platform/WindowWidget.h"
 #include "platform/controls/NativeHost.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -90,13 +91,21 @@ void NativeHost::RunDefault() {
     // Tab belongs to the program (it moves the focus its own way), never to the control.
     if (m_event->type() == QEvent::KeyPress && IsTab(*static_cast<QKeyEvent*>(m_event)))
         return;
-    // Straight to the control's handler: its event filters, ours among them, have run already.
-    m_target->event(m_event);
+    if (m_target == m_native) {
+        // Straight to the control's handler: the filters on it, ours and the window's, have run already.
+        m_target->event(m_event);
+        return;
+    }
+    // An inner widget (a list's viewport) is served by its control through a filter of the control's
+    // own: deliver again, past ours.
+    m_passThrough = true;
+    QCoreApplication::sendEvent(m_target, m_event);
+    m_passThrough = false;
 }
 
 bool NativeHost::eventFilter(QObject* watched, QEvent* event) {
     // A disabled control takes no input: the toolkit drops it after the filters.
-    if (!m_native || !m_native->isEnabled())
+    if (m_passThrough || !m_native || !m_native->isEnabled())
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -40,6 +40,7 @@ private:
     QObject* m_target = nullptr;
     QEvent* m_event = nullptr;
     bool m_defaultDone = false;
+    bool m_passThrough = false;
 };
 
 // The toolkit control of a native control, cast to its type; nullptr while the window does not exist.
