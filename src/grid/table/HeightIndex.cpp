@@ -6,10 +6,12 @@ bool CHeightIndex::AddUnder(heightNode& node, int depth, int height) {
     if (depth == 0) {
         if (node.children.size() >= kFanOut)
             return false;
+        node.children.reserve(kFanOut);
         node.children.push_back(heightNode{height, {}});
     } else if (node.children.empty() || !AddUnder(node.children.back(), depth - 1, height)) {
         if (node.children.size() >= kFanOut)
             return false;
+        node.children.reserve(kFanOut);
         node.children.emplace_back();
         AddUnder(node.children.back(), depth - 1, height);
     }

@@ -25,6 +25,8 @@ class CItemTable {
 public:
     explicit CItemTable(Colour fill) : colour(fill) {}
     virtual ~CItemTable() = default;
+    CItemTable(CItemTable&&) = default;
+    CItemTable& operator=(CItemTable&&) = default;
 
     Colour colour;
     int width = 0;

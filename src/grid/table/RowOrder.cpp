@@ -2,6 +2,7 @@
 
 #include "Database/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -10,12 +11,6 @@
 #include <utility>
 
 namespace {
-
-// What a row is compared by: its text for text columns, a number for the others.
-struct SortKey {
-    const std::u16string* text = nullptr;
-    double number = 0;
-};
 
 double LeadingReal(std::u16string_view value) {
     std::string ascii;
@@ -61,7 +56,7 @@ double DayNumber(std::u16string_view value) {
     return static_cast<double>(era * 146097 + dayOfEra - 719468 + day - 1);
 }
 
-double NumberKey(int columnType, const std::u16string& value) {
+double NumberKey(int columnType, std::u16string_view value) {
     switch (columnType) {
     case COLUMN_INTEGER:
         return text::LeadingInt(value);
@@ -76,58 +71,98 @@ double NumberKey(int columnType, const std::u16string& value) {
     }
 }
 
-struct Entry {
-    SortKey key;
-    std::unique_ptr<tableRow> row;
+// Sort entries are kept small and most text comparisons are settled inside them: the cells' texts lie
+// scattered over the heap, and reaching them for every comparison would cost more than the sort itself.
+// A text entry carries the four characters that follow the prefix all texts of the column share, packed
+// so that comparing the numbers compares those characters; only entries equal there compare the texts.
+struct TextEntry {
+    std::uint64_t head;
+    const char16_t* text;
+    std::uint32_t length;
+    std::uint32_t from; // the row's place before sorting
+    bool operator<(const TextEntry& other) const {
+        if (head != other.head)
+            return head < other.head;
+        return std::u16string_view(text, length) < std::u16string_view(other.text, other.length);
+    }
 };
 
-template <class Before>
-void QuickSort(std::vector<Entry>& entries, std::ptrdiff_t low, std::ptrdiff_t high, Before before) {
+std::uint64_t HeadOf(std::u16string_view text, std::size_t sharedPrefix) {
+    std::uint64_t head = 0;
+    for (std::size_t i = sharedPrefix; i < sharedPrefix + 4; ++i)
+        head = (head << 16) | (i < text.size() ? text[i] : 0);
+    return head;
+}
+
+struct NumberEntry {
+    double number;
+    std::uint32_t from;
+    bool operator<(const NumberEntry& other) const { return number < other.number; }
+};
+
+// Quicksort with the middle element as pivot and Hoare partitioning; recursing into the smaller part
+// keeps the stack shallow whatever the data.
+template <class Entry> void QuickSort(std::vector<Entry>& entries, std::ptrdiff_t low, std::ptrdiff_t high) {
     while (low < high) {
-        const SortKey pivot = entries[low + (high - low) / 2].key;
+        const Entry pivot = entries[low + (high - low) / 2];
         std::ptrdiff_t i = low;
         std::ptrdiff_t j = high;
         while (i <= j) {
-            while (before(entries[i].key, pivot))
+            while (entries[i] < pivot)
                 ++i;
-            while (before(pivot, entries[j].key))
+            while (pivot < entries[j])
                 --j;
             if (i <= j)
                 std::swap(entries[i++], entries[j--]);
         }
-        // Recursing into the smaller part keeps the stack shallow whatever the data.
         if (j - low < high - i) {
-            QuickSort(entries, low, j, before);
+            QuickSort(entries, low, j);
             low = i;
         } else {
-            QuickSort(entries, i, high, before);
+            QuickSort(entries, i, high);
             high = j;
         }
     }
 }
 
+std::u16string_view CellText(const tableRow& row, int columnId) {
+    const CTableCel* cell = row.CellOf(columnId);
+    return cell ? std::u16string_view(cell->text) : std::u16string_view();
+}
+
+template <class Entry>
+void Reorder(std::vector<std::unique_ptr<tableRow>>& rows, std::vector<Entry>& entries) {
+    if (!entries.empty())
+        QuickSort(entries, 0, static_cast<std::ptrdiff_t>(entries.size()) - 1);
+    std::vector<std::unique_ptr<tableRow>> sorted;
+    sorted.reserve(rows.size());
+    for (const Entry& entry : entries)
+        sorted.push_back(std::move(rows[entry.from]));
+    rows = std::move(sorted);
+}
+
 } // namespace
 
 void SortRowsByColumn(std::vector<std::unique_ptr<tableRow>>& rows, int columnId, int columnType) {
-    static const std::u16string empty;
-    std::vector<Entry> entries;
-    entries.reserve(rows.size());
-    for (auto& row : rows) {
-        const CTableCel* cell = row->CellOf(columnId);
-        entries.push_back({{cell ? &cell->text : &empty, 0}, std::move(row)});
+    const auto count = static_cast<std::uint32_t>(rows.size());
+    if (columnType == COLUMN_TEXT) {
+        std::vector<std::u16string_view> texts(count);
+        std::size_t shared = count > 0 ? (texts[0] = CellText(*rows[0], columnId)).size() : 0;
+        for (std::uint32_t i = 1; i < count; ++i) {
+            texts[i] = CellText(*rows[i], columnId);
+            shared = std::min(shared, std::min(texts[i].size(), texts[0].size()));
+            while (shared > 0 && texts[i].substr(0, shared) != texts[0].substr(0, shared))
+                --shared;
+        }
+        std::vector<TextEntry> entries(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            entries[i] = {HeadOf(texts[i], shared), texts[i].data(),
+                          static_cast<std::uint32_t>(texts[i].size()), i};
+        Reorder(rows, entries);
+    } else {
+        std::vector<NumberEntry> entries(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            entries[i] = {NumberKey(columnType, CellText(*rows[i], columnId)), i};
+        Reorder(rows, entries);
     }
-    if (columnType != COLUMN_TEXT) {
-        for (Entry& entry : entries)
-            entry.key.number = NumberKey(columnType, *entry.key.text);
-    }
-    if (!entries.empty()) {
-        const auto last = static_cast<std::ptrdiff_t>(entries.size()) - 1;
-        if (columnType == COLUMN_TEXT)
-            QuickSort(entries, 0, last, [](const SortKey& a, const SortKey& b) { return *a.text < *b.text; });
-        else
-            QuickSort(entries, 0, last,
-                      [](const SortKey& a, const SortKey& b) { return a.number < b.number; });
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = std::move(entries[i].row);
 }

@@ -61,7 +61,9 @@ void CTableDrawer::PlaceHeaders() {
 }
 
 std::unique_ptr<tableRow> CTableDrawer::CreateRow(int rowId, int rowKind) const {
-    return std::make_unique<tableRow>(rowId, rowKind);
+    auto row = std::make_unique<tableRow>(rowId, rowKind);
+    row->cells.reserve(m_headers.size());
+    return row;
 }
 
 void CTableDrawer::AppendRow(std::unique_ptr<tableRow> row) {

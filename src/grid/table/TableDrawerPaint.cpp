@@ -32,10 +32,10 @@ void CTableDrawer::Draw(DrawDevice& device, int left, int top, int right, int bo
         canvas.SetTextColor(platform::Rgb(0, 0, 0));
         canvas.SetBackTransparent(true);
         WalkVisibleRows(height, [&](tableRow& row) {
-            for (auto& cell : row.cells) {
-                cell->y = row.y;
-                cell->FollowHeader();
-                DrawItem(canvas, *cell, cell->text);
+            for (CTableCel& cell : row.cells) {
+                cell.y = row.y;
+                cell.FollowHeader();
+                DrawItem(canvas, cell, cell.text);
             }
             return true;
         });

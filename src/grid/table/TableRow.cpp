@@ -12,26 +12,26 @@ tableRow::~tableRow() {
 }
 
 CTableCel& tableRow::AddCell(CTableHeader& column, std::u16string text) {
-    auto& cell = cells.emplace_back(std::make_unique<CTableCel>(std::move(text), column));
-    cell->height = height;
-    return *cell;
+    CTableCel& cell = cells.emplace_back(std::move(text), column);
+    cell.height = height;
+    return cell;
 }
 
 const CTableCel* tableRow::CellOf(int columnId) const {
-    for (const auto& cell : cells) {
-        if (cell->Header().id == columnId)
-            return cell.get();
+    for (const CTableCel& cell : cells) {
+        if (cell.Header().id == columnId)
+            return &cell;
     }
     return nullptr;
 }
 
 void tableRow::SetHeight(int newHeight) {
     height = newHeight;
-    for (auto& cell : cells)
-        cell->height = newHeight;
+    for (CTableCel& cell : cells)
+        cell.height = newHeight;
 }
 
 void tableRow::SetColour(Colour colour) {
-    for (auto& cell : cells)
-        cell->colour = colour;
+    for (CTableCel& cell : cells)
+        cell.colour = colour;
 }

@@ -3,7 +3,6 @@
 #include "grid/table/ItemTable.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@ struct tableRow {
     void SetHeight(int newHeight);
     void SetColour(Colour colour);
 
-    std::vector<std::unique_ptr<CTableCel>> cells;
+    std::vector<CTableCel> cells; // by value: a refill of many rows allocates far less
     int y = 0;
     int height = kDefaultRowHeight;
     int id = 0;

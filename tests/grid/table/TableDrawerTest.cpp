@@ -76,7 +76,7 @@ TEST_F(TableDrawerTest, ResizedSizesSurviveARefill) {
     m_drawer.ResizeColumnBy(25);
     const int countWidth = m_count->width;
     EXPECT_EQ(m_drawer.RowsHeight(), 42 + 60 + 42);
-    EXPECT_EQ(Row(1).cells[0]->height, 60);
+    EXPECT_EQ(Row(1).cells[0].height, 60);
 
     Fill(3);
     EXPECT_EQ(Row(1).height, 60);
@@ -126,12 +126,12 @@ TEST_F(TableDrawerTest, ClicksOnBorderLinesOrBelowTheRowsClearTheSelection) {
         m_drawer.SelectAt(InsideX(), y);
         EXPECT_EQ(m_drawer.SelectedRow(), &Row(1)) << y;
     }
-    EXPECT_EQ(Row(1).cells[1]->colour, kSelectedCellColour);
+    EXPECT_EQ(Row(1).cells[1].colour, kSelectedCellColour);
     for (int y : clearing) {
         m_drawer.SelectAt(InsideX(), top + 1);
         m_drawer.SelectAt(InsideX(), y);
         EXPECT_EQ(m_drawer.SelectedRow(), nullptr) << y;
-        EXPECT_EQ(Row(1).cells[0]->colour, kCellColour);
+        EXPECT_EQ(Row(1).cells[0].colour, kCellColour);
     }
     // The header band and the space right of the columns change nothing.
     m_drawer.SelectAt(InsideX(), top + 1);
@@ -151,8 +151,8 @@ TEST_F(TableDrawerTest, KeysMoveTheSelectionAndWrapFromTheLastRowToTheFirst) {
     EXPECT_EQ(m_drawer.SelectedRow(), &Row(2));
     m_drawer.SelectAdjacent(true);
     EXPECT_EQ(m_drawer.SelectedRow(), &Row(0));
-    EXPECT_EQ(Row(2).cells[0]->colour, kCellColour);
-    EXPECT_EQ(Row(0).cells[0]->colour, kSelectedCellColour);
+    EXPECT_EQ(Row(2).cells[0].colour, kCellColour);
+    EXPECT_EQ(Row(0).cells[0].colour, kSelectedCellColour);
 }
 
 TEST_F(TableDrawerTest, AnEmptyTableSelectsNothing) {
