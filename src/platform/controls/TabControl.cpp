@@ -42,6 +42,14 @@ std::u16string TabControl::GetItemText(int index) const {
     return tabs ? FromQString(tabs->tabText(index)) : u"";
 }
 
+Rect TabControl::GetItemRect(int index) const {
+    const auto* tabs = NativeOf<QTabBar>(*this);
+    if (!tabs)
+        return {};
+    const QRect r = tabs->tabRect(index);
+    return RectOfSize(r.left(), r.top(), r.width(), r.height());
+}
+
 int TabControl::GetCurSel() const {
     const auto* tabs = NativeOf<QTabBar>(*this);
     return tabs ? tabs->currentIndex() : -1;

@@ -16,6 +16,8 @@ public:
     void DeleteAllItems();
     int GetItemCount() const;
     std::u16string GetItemText(int index) const;
+    // Where the tab lies in the control's client area.
+    Rect GetItemRect(int index) const;
     // -1 when there is no tab.
     int GetCurSel() const;
     void SetCurSel(int index);

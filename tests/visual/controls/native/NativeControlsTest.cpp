@@ -176,7 +176,10 @@ TEST(NativeTabControl, UserClickOnATabNotifies) {
     tabs.InsertItem(1, u"Queen bees");
     EXPECT_EQ(tabs.GetCurSel(), 0);
     EXPECT_TRUE(parent.commands.empty());
-    ti::Click(tabs, {120, 12}); // on the second tab
+    const Rect second = tabs.GetItemRect(1);
+    const Point centre{(second.left + second.right) / 2, (second.top + second.bottom) / 2};
+    ti::MouseMove(tabs, centre);
+    ti::Click(tabs, centre);
     EXPECT_EQ(tabs.GetCurSel(), 1);
     EXPECT_EQ(CountOf(parent, CN_SELCHANGE), 1);
     EXPECT_EQ(tabs.GetItemText(1), u"Queen bees");
