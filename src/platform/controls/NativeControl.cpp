@@ -70,8 +70,12 @@ void NativeHost::Watch(QWidget* inner) {
 
 namespace {
 
-// The character a key types, as the program sees it: Delete types none.
+// The character a key types, as the program sees it: Delete types none, Ctrl with a letter types the
+// letter's control character (Ctrl+V is 0x16) whatever text the toolkit gives.
 char16_t TypedCharacter(const QKeyEvent& key) {
+    const bool control = (key.modifiers() & Qt::ControlModifier) && !(key.modifiers() & Qt::AltModifier);
+    if (control && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+        return static_cast<char16_t>(key.key() - Qt::Key_A + 1);
     const QString text = key.text();
     if (text.size() != 1 || key.key() == Qt::Key_Delete || text.at(0).unicode() == 0x7F)
         return 0;

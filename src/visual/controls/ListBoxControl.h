@@ -13,6 +13,7 @@ public:
                 platform::Window* parent, int id) override;
     // Stores the list state and shows it.
     void SetValue(const std::u16string& value) override;
+    bool IsEnabled() override { return true; }
 
 protected:
     bool OnMouse(const platform::MouseEvent& event) override;

@@ -150,6 +150,30 @@ TEST(NativeListBox, SortedItemsCarryDataAndUserSelectionNotifies) {
     EXPECT_EQ(list.GetCount(), 0);
 }
 
+// An owner-drawn label that fills itself amber.
+class AmberLabel : public Static {
+protected:
+    void OnDrawItem(Canvas& canvas, const DrawItem& item) override {
+        canvas.FillRect(item.rect, Rgb(221, 165, 54));
+    }
+};
+
+TEST(NativeStatic, PlainAndOwnerDrawnLabelsAndTheGroupBoxShow) {
+    TestParent parent;
+    GroupBox group;
+    ASSERT_TRUE(group.Create(parent, RectOfSize(5, 5, 300, 120), 1016, WS_VISIBLE, u"Housing"));
+    Static plain;
+    ASSERT_TRUE(plain.Create(parent, RectOfSize(15, 30, 120, 16), 1020, WS_VISIBLE | SS_RIGHT, u"Frames"));
+    AmberLabel drawn;
+    ASSERT_TRUE(drawn.Create(parent, RectOfSize(15, 60, 120, 16), 1021, WS_VISIBLE | SS_OWNERDRAW, u"Bees"));
+    plain.SetText(u"Frames: 10");
+    EXPECT_EQ(plain.GetText(), u"Frames: 10");
+    EXPECT_EQ(drawn.GetText(), u"Bees");
+    ti::Pump();
+    const std::string path = std::string(VELMOR_BINARY_DIR) + "/screenshots/native-labels.png";
+    ASSERT_TRUE(SaveScreenshot(parent, path));
+}
+
 TEST(NativeDatePicker, ShowsTodayAndTakesAGivenDay) {
     TestParent parent;
     DatePicker picker;
