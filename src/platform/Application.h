@@ -13,7 +13,7 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Runs the message loop until the last top-level window closes or Quit is called.
-    int Run();
+    static int Run();
     static void Quit(int code = 0);
     // Handles pending events without waiting; tests use it to let queued messages arrive.
     static void ProcessEvents();

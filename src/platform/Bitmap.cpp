@@ -24,6 +24,13 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
 
 Bitmap::~Bitmap() = default;
 
+Bitmap Bitmap::Transparent(int width, int height) {
+    Bitmap bitmap;
+    bitmap.m_impl->image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    bitmap.m_impl->image.fill(Qt::transparent);
+    return bitmap;
+}
+
 Bitmap Bitmap::Load(int resourceId) {
     Bitmap bitmap;
     bitmap.m_impl->image = ResourceImage(ResourceKind::Bitmap, resourceId);

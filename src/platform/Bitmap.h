@@ -18,6 +18,8 @@ public:
     Bitmap& operator=(const Bitmap& other);
     ~Bitmap();
 
+    // A fully transparent image whose drawing keeps its coverage (artwork with soft edges, icons).
+    static Bitmap Transparent(int width, int height);
     // The bitmap resource with that id; a null bitmap when there is none.
     static Bitmap Load(int resourceId);
     // The icon resource with that id at its natural size (32 x 32), transparent where the icon is.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Window.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A flat toolbar docked along the top of its parent, one picture button per command id, cut in order
+// from a strip of square images (the mask colour is transparent; the disabled strip shows disabled
+// buttons). A click sends WM_COMMAND (command id, BN_CLICKED) to the parent; a tooltip asks OnTooltip
+// each time it is shown.
+class ToolBar : public Window {
+public:
+    struct Images {
+        Bitmap normal;
+        Bitmap disabled;
+        int size = 32;
+        Color mask = Rgb(255, 255, 255);
+    };
+
+    ~ToolBar() override;
+    bool Create(Window& parent, int id, const Images& images, const std::vector<int>& commandIds);
+    void EnableButton(int commandId, bool enabled);
+    bool IsButtonEnabled(int commandId) const;
+    // The button's rectangle in the toolbar's client coordinates; empty when there is no such button.
+    Rect GetButtonRect(int commandId) const;
+    // The text a tooltip over the button shows now.
+    std::u16string TooltipOf(int commandId) { return OnTooltip(commandId); }
+
+protected:
+    virtual std::u16string OnTooltip(int /*commandId*/) { return {}; }
+};
+
+} // namespace platform

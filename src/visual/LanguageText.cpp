@@ -1,0 +1,7 @@
+#include "visual/LanguageText.h"
+
+#include "settings/language/LanguageManager.h"
+
+std::u16string LanguageText(std::uint32_t textId) {
+    return GetLanguageManager()->GetText(textId);
+}

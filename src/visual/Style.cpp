@@ -1,0 +1,11 @@
+#include "visual/Style.h"
+
+#include "visual/LanguageText.h"
+
+void CStyle::Release() {
+    delete this;
+}
+
+std::u16string CStyle::GetText() {
+    return LanguageText(m_textId);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ToolBar.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A toolbar of 32 by 32 true-colour images (bitmap 113, disabled faces from bitmap 114, white as the
+// mask) whose buttons and tooltips a derived class fills before the toolbar is created.
+class CTrueColorToolBar : public platform::ToolBar {
+public:
+    static constexpr int kButtonCount = 4;
+    static constexpr int kToolbarId = 0xE800;
+
+    // Fills the buttons, then creates the toolbar docked at the top of the parent.
+    bool Create(platform::Window& parent);
+    const std::vector<unsigned>& GetButtonIds() const { return m_ids; }
+
+protected:
+    // Fills the command ids and the tooltip texts.
+    virtual void FillButtons() = 0;
+    std::u16string OnTooltip(int commandId) override;
+
+    std::vector<unsigned> m_ids;
+    std::map<unsigned, std::u16string> m_tooltips;
+};

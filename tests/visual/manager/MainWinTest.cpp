@@ -1,0 +1,169 @@
+#include "visual/MainWin.h"
+
+#include "platform/Application.h"
+#include "platform/Pointer.h"
+#include "platform/Screenshot.h"
+#include "platform/TestInput.h"
+#include "visual/LaunchVisualComponent.h"
+#include "visual/VisualManager.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+// A top-level window that counts how often its platform window was created.
+class CountingWindow : public CWndImpl {
+public:
+    int created = 0;
+
+protected:
+    void OnCreate() override { ++created; }
+};
+
+LaunchSpec JournalSpec() {
+    LaunchSpec spec;
+    spec.bitmapId = 107;
+    spec.buttonTextId = 258;
+    spec.placement = PICTURE_LEFT;
+    spec.buttonRect = [](int width) { return Rect{195, 130, width - 20, 210}; };
+    spec.buttonId = 4099;
+    spec.windowTextId = 258;
+    spec.windowStyle = WS_OVERLAPPEDWINDOW;
+    spec.windowRect = {0, 0, 1000, 700};
+    return spec;
+}
+
+LaunchSpec SettingsSpec() {
+    LaunchSpec spec;
+    spec.bitmapId = 106;
+    spec.buttonTextId = 259;
+    spec.placement = PICTURE_ABOVE;
+    spec.buttonRect = [](int) { return Rect{400, 30, 500, 125}; };
+    spec.buttonId = 4100;
+    spec.windowTextId = 259;
+    spec.windowStyle = WS_CAPTION | WS_SYSMENU;
+    spec.windowRect = {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + 700, CW_USEDEFAULT + 500};
+    return spec;
+}
+
+// Runs an action once the message loop runs, and ends a loop that would otherwise run forever with a
+// result the test does not expect.
+class InLoop : public platform::Window {
+public:
+    explicit InLoop(std::function<void()> action) : m_action(std::move(action)) {
+        Create({nullptr, u"", 0, {0, 0, 1, 1}});
+        SetTimer(1, 10);
+        SetTimer(2, 3000);
+    }
+
+protected:
+    void OnTimer(int id) override {
+        KillTimer(id);
+        if (id == 1)
+            m_action();
+        else
+            platform::Application::Quit(-1);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+// The launcher with the two components, as the application starts it.
+struct MainWinTest : ::testing::Test {
+    CountingWindow* journalWindow = new CountingWindow();
+    CountingWindow* settingsWindow = new CountingWindow();
+    Owned<IVisualComponent> journal{
+        new CLaunchVisualComponent(JournalSpec(), std::unique_ptr<CWndImpl>(journalWindow))};
+    Owned<IVisualComponent> settings{
+        new CLaunchVisualComponent(SettingsSpec(), std::unique_ptr<CWndImpl>(settingsWindow))};
+    CMainWin* main = nullptr;
+
+    void SetUp() override {
+        GetVisualManager()->Init({{u"Журнал пасеки", journal.get()}, {u"Настройки", settings.get()}});
+        main = dynamic_cast<CMainWin*>(GetVisualManager()->GetMainWindow());
+        ASSERT_TRUE(main->Create(u"Velmor"));
+        test::Pump();
+    }
+    void TearDown() override {
+        DestroyVisualManager();
+        journal.reset();
+        settings.reset();
+        test::Pump();
+    }
+    platform::Window& LaunchButton(IVisualComponent& component) {
+        return *PlatformWindowOf(component.GetLaunchButton());
+    }
+};
+} // namespace
+
+TEST_F(MainWinTest, TheLauncherIsAFramelessWindowOf520By545WithItsButtons) {
+    EXPECT_EQ(main->GetClientRect(), (Rect{0, 0, 520, 545}));
+    EXPECT_EQ(LaunchButton(*journal).GetId(), 4099);
+    EXPECT_EQ(LaunchButton(*journal).GetParent(), main);
+    EXPECT_EQ(LaunchButton(*journal).GetClientRect(), (Rect{0, 0, 520 - 20 - 195, 80}));
+    EXPECT_EQ(LaunchButton(*settings).GetId(), 4100);
+    EXPECT_EQ(LaunchButton(*settings).GetClientRect(), (Rect{0, 0, 100, 95}));
+    const Bitmap shot = RenderWindow(*main);
+    EXPECT_EQ(ColorOf(shot.GetPixel(515, 540)), kLauncherBackground) << "background beside the side picture";
+    SaveScreenshot(*main,
+                   (std::filesystem::path(VELMOR_SOURCE_DIR) / "docs/screenshots/launcher.png").string());
+}
+
+TEST_F(MainWinTest, LaunchingAComponentTwiceCreatesItsWindowOnceAndFocusesIt) {
+    test::Click(LaunchButton(*journal), {50, 40});
+    test::Pump();
+    ASSERT_TRUE(journalWindow->IsValid());
+    EXPECT_EQ(journalWindow->GetClientRect(), (Rect{0, 0, 1000, 700}));
+    test::Click(LaunchButton(*journal), {50, 40});
+    test::Pump();
+    EXPECT_EQ(journalWindow->created, 1);
+    EXPECT_EQ(platform::Window::FocusedWindow(), journalWindow);
+    EXPECT_FALSE(settingsWindow->IsValid());
+
+    // Closed by the user, the window is made anew by the next launch.
+    journalWindow->Close();
+    test::Pump();
+    EXPECT_FALSE(journalWindow->IsValid());
+    test::Click(LaunchButton(*settings), {50, 40});
+    test::Click(LaunchButton(*journal), {50, 40});
+    EXPECT_EQ(journalWindow->created, 2);
+    EXPECT_TRUE(settingsWindow->IsValid());
+    EXPECT_EQ(settingsWindow->GetClientRect(), (Rect{0, 0, 700, 500}));
+}
+
+TEST_F(MainWinTest, ClosingTheLauncherEndsTheProgramWhileOtherWindowsAreOpen) {
+    test::Click(LaunchButton(*journal), {50, 40});
+    InLoop closeClick([this] { test::Click(*main, {520 - 9, 15}); }); // the close button
+    const int result = platform::Application::Run();
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(main->IsValid());
+    EXPECT_TRUE(journalWindow->IsValid());
+}
+
+TEST_F(MainWinTest, DraggingAFreeSpotMovesTheWindowUntilTheButtonIsReleased) {
+    const Rect before = main->GetScreenRect();
+    test::MouseDown(*main, {100, 300});
+    EXPECT_TRUE(main->IsDragging());
+    test::MouseMove(*main, {130, 320});
+    test::Pump(40);
+    const Rect moved = main->GetScreenRect();
+    EXPECT_EQ(moved.left, before.left + 30);
+    EXPECT_EQ(moved.top, before.top + 20);
+    // Released anywhere, the next tick ends the drag.
+    test::MouseUp(*main, {130, 320});
+    test::Pump(30);
+    EXPECT_FALSE(main->IsDragging());
+    SetPointerPosition({0, 0});
+    test::Pump(30);
+    EXPECT_EQ(main->GetScreenRect(), moved);
+}
+
+TEST_F(MainWinTest, TheMinimiseButtonLeavesTheLauncherOpen) {
+    test::Click(*main, {520 - 27, 15});
+    test::Pump();
+    EXPECT_TRUE(main->IsValid());
+}

@@ -1,0 +1,51 @@
+#include "platform/TestInput.h"
+#include "visual/JournalToolbar.h"
+#include "visual/LanguageText.h"
+#include "visual/WndImpl.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+class Owner : public CWndImpl {
+public:
+    std::vector<int> commands;
+
+protected:
+    void OnCommand(int id, int, Window*) override { commands.push_back(id); }
+};
+} // namespace
+
+TEST(JournalToolbarTest, FourButtonsDockedAtTheTopWithTooltipsByTextId) {
+    Owner owner;
+    ASSERT_TRUE(owner.Create({nullptr, u"", WS_VISIBLE | WS_OVERLAPPEDWINDOW, {0, 0, 600, 400}}));
+    CJournalToolbar toolbar;
+    ASSERT_TRUE(toolbar.Create(owner));
+    test::Pump();
+    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113}));
+    EXPECT_EQ(toolbar.GetId(), 0xE800);
+    EXPECT_EQ(toolbar.GetClientRect().Width(), 600);
+    EXPECT_GE(toolbar.GetClientRect().Height(), 32);
+
+    EXPECT_EQ(toolbar.TooltipOf(1110), LanguageText(8832));
+    EXPECT_FALSE(toolbar.TooltipOf(1110).empty());
+    EXPECT_EQ(toolbar.TooltipOf(1111), u"");
+    EXPECT_EQ(toolbar.TooltipOf(1113), LanguageText(259));
+    EXPECT_EQ(toolbar.TooltipOf(4242), u"");
+
+    const Rect third = toolbar.GetButtonRect(1112);
+    ASSERT_FALSE(third.IsEmpty());
+    test::Click(toolbar, {(third.left + third.right) / 2, (third.top + third.bottom) / 2});
+    EXPECT_EQ(owner.commands, (std::vector<int>{1112}));
+
+    toolbar.EnableButton(1112, false);
+    EXPECT_FALSE(toolbar.IsButtonEnabled(1112));
+    test::Click(toolbar, {(third.left + third.right) / 2, (third.top + third.bottom) / 2});
+    EXPECT_EQ(owner.commands.size(), 1u);
+
+    owner.Move({0, 0, 800, 400});
+    test::Pump();
+    EXPECT_EQ(toolbar.GetClientRect().Width(), 800);
+}
