@@ -38,6 +38,29 @@ QWidget* MakeMultiLine(unsigned style, NativeHost& host, const std::function<voi
     return text;
 }
 
+// The clipboard shortcuts arrive as their control characters; true when c was one of them.
+template <class Field> bool ClipboardCharacter(Field& field, char16_t c) {
+    switch (c) {
+    case 0x01:
+        field.selectAll();
+        return true;
+    case 0x03:
+        field.copy();
+        return true;
+    case 0x16:
+        field.paste();
+        return true;
+    case 0x18:
+        field.cut();
+        return true;
+    case 0x1A:
+        field.undo();
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool Edit::Create(Window& parent, const Rect& rect, int id, unsigned style, const std::u16string& text) {
@@ -126,37 +149,6 @@ void Edit::SetReadOnly(bool readOnly) {
     else if (native)
         static_cast<QLineEdit*>(native)->setReadOnly(readOnly);
 }
-
-} // namespace platform
-
-namespace platform {
-
-namespace {
-
-// The clipboard shortcuts arrive as their control characters; true when c was one of them.
-template <class Field> bool ClipboardCharacter(Field& field, char16_t c) {
-    switch (c) {
-    case 0x01:
-        field.selectAll();
-        return true;
-    case 0x03:
-        field.copy();
-        return true;
-    case 0x16:
-        field.paste();
-        return true;
-    case 0x18:
-        field.cut();
-        return true;
-    case 0x1A:
-        field.undo();
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 void Edit::TypeChar(char16_t c) {
     QWidget* native = NativeOf<QWidget>(*this);

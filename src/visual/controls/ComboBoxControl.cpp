@@ -3,9 +3,8 @@
 CComboBoxControl::CComboBoxControl(std::u16string name, std::u16string value, ControlAttributes attributes)
     : CControl(*this, std::move(name), std::move(value), std::move(attributes)) {}
 
-bool CComboBoxControl::Create(int x, int y, int width, int height, int style, const std::u16string& text,
+bool CComboBoxControl::Create(int x, int y, int width, int height, int style, const std::u16string& /*text*/,
                               platform::Window* parent, int id) {
-    (void)text; // the drop-down part sizes itself to its items
     if (!parent || !ComboBox::Create(*parent, platform::RectOfSize(x, y, width, height), id,
                                      platform::WS_VISIBLE | static_cast<unsigned>(style)))
         return false;

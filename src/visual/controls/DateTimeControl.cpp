@@ -5,9 +5,8 @@
 CDateTimeControl::CDateTimeControl(std::u16string name, std::u16string value, ControlAttributes attributes)
     : CControl(*this, std::move(name), std::move(value), std::move(attributes)) {}
 
-bool CDateTimeControl::Create(int x, int y, int width, int height, int style, const std::u16string& text,
+bool CDateTimeControl::Create(int x, int y, int width, int height, int style, const std::u16string& /*text*/,
                               platform::Window* parent, int id) {
-    (void)text;
     if (!parent ||
         !DatePicker::Create(*parent, platform::RectOfSize(x, y, width, height), id,
                             platform::WS_VISIBLE | platform::WS_TABSTOP | static_cast<unsigned>(style)))

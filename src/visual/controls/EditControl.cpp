@@ -15,9 +15,8 @@ CEditControl::CEditControl(std::u16string name, std::u16string value, ControlAtt
     }
 }
 
-bool CEditControl::Create(int x, int y, int width, int height, int style, const std::u16string& text,
+bool CEditControl::Create(int x, int y, int width, int height, int style, const std::u16string& /*text*/,
                           platform::Window* parent, int id) {
-    (void)text; // a field shows its value, not a caption
     const unsigned fieldStyle = platform::WS_VISIBLE | platform::WS_BORDER | platform::ES_AUTOHSCROLL |
                                 FieldStyle() | static_cast<unsigned>(style);
     if (!parent || !Edit::Create(*parent, platform::RectOfSize(x, y, width, height), id, fieldStyle, m_value))
