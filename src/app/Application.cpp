@@ -1,10 +1,17 @@
 #include "app/Application.h"
 
 #include "Database/DatabaseManager.h"
+#include "app/JournalComponent.h"
+#include "app/SettingsComponent.h"
+#include "settings/language/LanguageManager.h"
+#include "settings/store/SettingsManager.h"
+#include "visual/MainWin.h"
+#include "visual/VisualManager.h"
 
 namespace {
 CApplication* g_application = nullptr;
-}
+constexpr TextId kMainCaptionTextId = 257;
+} // namespace
 
 CApplication* GetApplicationObject() {
     if (!g_application)
@@ -12,7 +19,9 @@ CApplication* GetApplicationObject() {
     return g_application;
 }
 
-IApplication* GetApplication() { return GetApplicationObject(); }
+IApplication* GetApplication() {
+    return GetApplicationObject();
+}
 
 void CApplication::Release() {
     if (g_application == this)
@@ -20,10 +29,33 @@ void CApplication::Release() {
     delete this;
 }
 
-CApplication::~CApplication() = default;
+CApplication::~CApplication() {
+    for (IComponent* component : m_components)
+        component->Release();
+}
+
+void CApplication::AddComponent(IComponent* component) {
+    m_components.push_back(component);
+    m_components.back()->Init();
+}
 
 bool CApplication::InitInstance() {
     GetDatabaseManager()->Init();
-    // Components, settings, visual and language managers and the launcher window join here.
+    AddComponent(new CSettingsComponent());
+    AddComponent(new CJournalComponent());
+
+    std::vector<ComponentSettings> settings;
+    std::vector<NamedVisualComponent> visuals;
+    for (IComponent* component : m_components) {
+        settings.push_back({component->GetName(), component->GetSettings()});
+        visuals.push_back({component->GetName(), component->GetVisualComponent()});
+    }
+    GetSettingsManager()->Init(settings);
+    GetVisualManager()->Init(visuals);
+    GetLanguageManager()->Init();
+
+    // The launcher is the application's main window: destroying it ends the message loop.
+    if (auto* launcher = dynamic_cast<CMainWin*>(GetVisualManager()->GetMainWindow()))
+        launcher->Create(GetText(kMainCaptionTextId));
     return true;
 }

@@ -27,6 +27,8 @@ public:
 
 private:
     ~CApplication() override;
+    // Appends a component and initialises it.
+    void AddComponent(IComponent* component);
     std::vector<IComponent*> m_components;
 };
 

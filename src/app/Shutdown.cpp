@@ -2,8 +2,18 @@
 
 #include "Database/DatabaseManager.h"
 #include "app/events/EventManager.h"
+#include "grid/layout/GridLayoutDocument.h"
+#include "journal/JournalStores.h"
+#include "settings/language/LanguageManager.h"
+#include "settings/store/SettingsManager.h"
+#include "visual/VisualManager.h"
 
 void DestroySingletons() {
+    SaveGridLayout();
     DestroyEventManager();
+    DestroyJournalStores(); // queen bees, inspections, housings, points and families
+    DestroySettingsManager();
+    DestroyVisualManager();
+    DestroyLanguageManager();
     DestroyDatabaseManager();
 }
