@@ -4,6 +4,7 @@
 #include "platform/QtText.h"
 #include "platform/controls/NativeHost.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -58,7 +59,13 @@ bool ListBox::Create(Window& parent, const Rect& rect, int id, unsigned style) {
     if (style & LBS_OWNERDRAWFIXED)
         list->setItemDelegate(new ListItemPainter(*this, list));
     NativeHost& host = NativeHost::Of(*this);
+    // A press on an item notifies even when it selects the item already selected; the keyboard notifies
+    // when it moves the selection.
     QObject::connect(list, &QListWidget::currentRowChanged, &host, [this] {
+        if (m_notify && QGuiApplication::mouseButtons() == Qt::NoButton)
+            OnSelChange();
+    });
+    QObject::connect(list, &QAbstractItemView::pressed, &host, [this] {
         if (m_notify)
             OnSelChange();
     });

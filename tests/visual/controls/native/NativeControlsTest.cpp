@@ -139,6 +139,12 @@ TEST(NativeListBox, SortedItemsCarryDataAndUserSelectionNotifies) {
     ti::Click(list, {30, second.top + 5});
     EXPECT_EQ(list.GetCurSel(), 1);
     EXPECT_EQ(CountOf(parent, CN_SELCHANGE), 1);
+    ti::Click(list, {30, second.top + 5}); // the same item again
+    EXPECT_EQ(CountOf(parent, CN_SELCHANGE), 2);
+    list.SetFocus();
+    ti::Key(VK_DOWN);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    EXPECT_EQ(CountOf(parent, CN_SELCHANGE), 3);
     EXPECT_EQ(list.ItemFromPoint({30, second.top + 5}), 1);
     EXPECT_EQ(list.ItemFromPoint({30, 140}), -1);
 
