@@ -63,17 +63,18 @@ int CComboBoxDraw::LineHeight() const {
     return lines > 0 ? (m_bottom - m_top) / lines : 0;
 }
 
-double CComboBoxDraw::ThumbStep() const {
+CComboBoxDraw::ThumbMetrics CComboBoxDraw::Thumb() const {
     const int track = LineHeight() * (kVisibleLines - 2);
     const int hidden = ChoiceCount() - kVisibleLines;
-    const int thumb = track / (hidden + 1);
-    return thumb < kMinThumb ? static_cast<double>(track - 3) / hidden : thumb;
+    const int length = track / (hidden + 1);
+    if (length < kMinThumb)
+        return {kMinThumb, static_cast<double>(track - 3) / hidden};
+    return {length, static_cast<double>(length)};
 }
 
 CComboBoxDraw::Span CComboBoxDraw::ThumbSpan() const {
-    const int track = LineHeight() * (kVisibleLines - 2);
-    const int thumb = std::max(track / (ChoiceCount() - kVisibleLines + 1), kMinThumb);
-    return {m_top + LineHeight() + static_cast<int>(ThumbStep() * m_topIndex), thumb};
+    const ThumbMetrics thumb = Thumb();
+    return {m_top + LineHeight() + static_cast<int>(thumb.step * m_topIndex), thumb.length};
 }
 
 void CComboBoxDraw::ScrollTo(int topIndex) {
@@ -97,7 +98,8 @@ bool CComboBoxDraw::OnMouse(int event, int x, int y, int extra) {
     if (leftDown)
         m_thumbDrag = false;
     if (m_thumbDrag) {
-        const double step = ThumbStep();
+        // The thumb's top follows the pointer, line by line.
+        const double step = Thumb().step;
         if (step > 0)
             ScrollTo(static_cast<int>((y - m_top - LineHeight()) / step));
         return true;

@@ -47,8 +47,12 @@ public:
 
 private:
     int ChoiceCount() const { return static_cast<int>(m_choices.size()); }
-    // Pixels the thumb moves per line of scrolling.
-    double ThumbStep() const;
+    // The thumb's length and the pixels it moves per line scrolled; only with a scroll column.
+    struct ThumbMetrics {
+        int length = 0;
+        double step = 0;
+    };
+    ThumbMetrics Thumb() const;
     void ScrollTo(int topIndex);
     void OnScrollColumn(int event, int y);
     void PaintLines(DrawDevice& device);

@@ -1,6 +1,7 @@
 #include "grid/editor/DoubleEditDraw.h"
 
 #include "grid/editor/EditorServices.h"
+#include "grid/editor/TextScan.h"
 
 #include <algorithm>
 
@@ -8,11 +9,6 @@ namespace {
 
 const std::u16string kTwoPoints = u"^\\d*\\.\\d*\\.\\d*$";
 const std::u16string kRealNumber = u"^0$|^0?\\.\\d*$|^[1-9]\\d*\\.?\\d*$";
-
-// Empty or zeros only: a whole number that reads as 0.
-bool ReadsAsZero(const std::u16string& digits) {
-    return digits.find_first_not_of(u'0') == std::u16string::npos;
-}
 
 int LeadingZeros(const std::u16string& digits) {
     return static_cast<int>(std::min(digits.find_first_not_of(u'0'), digits.size()));
@@ -24,7 +20,7 @@ CDoubleEditDraw::CDoubleEditDraw(const std::u16string& value, CharMeasure measur
     : CEditDraw(value.empty() ? u"0" : value, std::move(measure)) {}
 
 bool CDoubleEditDraw::AcceptChar(char16_t c) const {
-    return (c >= u'0' && c <= u'9') || c == u'.';
+    return IsDigit(c) || c == u'.';
 }
 
 void CDoubleEditDraw::InsertChar(char16_t c) {

@@ -1,6 +1,6 @@
 #include "grid/editor/HeaderItem.h"
 
-#include "grid/editor/EditorText.h"
+#include "grid/editor/TextScan.h"
 #include "platform/Canvas.h"
 
 namespace {

@@ -1,14 +1,6 @@
 #include "grid/editor/NumberEditDraw.h"
 
-#include "Database/Text.h"
-
-namespace {
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
+#include "grid/editor/TextScan.h"
 
 CNumberEditDraw::CNumberEditDraw(const std::u16string& value, CharMeasure measure)
     : CEditDraw(value.empty() ? u"0" : value, std::move(measure)) {}
@@ -32,14 +24,14 @@ void CNumberEditDraw::InsertChar(char16_t c) {
 }
 
 void CNumberEditDraw::DeleteAt(int i) {
-    if (text::LeadingInt(TextWithout(i)) != 0)
+    if (!ReadsAsZero(TextWithout(i)))
         CEditDraw::DeleteAt(i);
     else
         ResetToZero();
 }
 
 void CNumberEditDraw::DeleteRange(int a, int b) {
-    if (text::LeadingInt(RangeRemoval(a, b).result) != 0)
+    if (!ReadsAsZero(RangeRemoval(a, b).result))
         CEditDraw::DeleteRange(a, b);
     else
         ResetToZero();

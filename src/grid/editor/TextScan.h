@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+// Small scans of text used by the rows and the number editors.
+
+// Number of lines of a text split at "\n".
+int CountLines(std::u16string_view text);
+
+bool IsDigit(char16_t c);
+// Whether a text of digits is empty or zeros only, so that it reads as the number 0.
+bool ReadsAsZero(std::u16string_view digits);
