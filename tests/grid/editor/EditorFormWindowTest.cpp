@@ -136,14 +136,14 @@ TEST_F(EditorForm, TheCalendarTakesClicksAndArrowKeys) {
     const Rect day = date.DayCell(19);
     input::Click(window, {day.left + 5, day.top + 5});
     input::Pump(10);
-    EXPECT_EQ(window.Form().ItemValue(CEditorTestWindow::ROW_DATE), u"20.05.2024");
+    EXPECT_EQ(window.Form().ItemValue(CEditorTestWindow::ROW_DATE), u"20.09.2024");
     input::Key(VK_DOWN);
     input::Key(VK_DOWN);
     input::Pump(10);
-    EXPECT_EQ(window.Form().ItemValue(CEditorTestWindow::ROW_DATE), u"03.06.2024");
+    EXPECT_EQ(window.Form().ItemValue(CEditorTestWindow::ROW_DATE), u"04.10.2024");
     input::Key(VK_UP, 0, MOD_SHIFT);
     input::Pump(10);
-    EXPECT_EQ(window.Form().ItemValue(CEditorTestWindow::ROW_DATE), u"03.06.2024");
+    EXPECT_EQ(window.Form().ItemValue(CEditorTestWindow::ROW_DATE), u"04.10.2024");
 }
 
 TEST_F(EditorForm, Screenshots) {

@@ -26,7 +26,7 @@ CEditorTestWindow::CEditorTestWindow() : m_form(this) {
     m_form.AddItem(
         std::make_unique<CEditItem>(u"Note", ROW_TEXT, EDIT_TEXT, u"Calm colony, queen seen on frame 4"));
     m_form.AddItem(std::make_unique<CEditItem>(u"Queen marked", ROW_CHECK, EDIT_CHECKBOX, u"+"));
-    m_form.AddItem(std::make_unique<CEditItem>(u"Date of inspection", ROW_DATE, EDIT_DATE, u"15.05.2024"));
+    m_form.AddItem(std::make_unique<CEditItem>(u"Date of inspection", ROW_DATE, EDIT_DATE, u"14.09.2024"));
     m_list = m_form.AddItem(std::make_unique<CComboBoxItem>(u"Breed", ROW_LIST));
     for (int key = 1; key <= static_cast<int>(std::size(kBreeds)); ++key)
         m_list->AddChoice(key, kBreeds[key - 1]);
