@@ -148,8 +148,7 @@ TEST(NativeListBox, SortedItemsCarryDataAndUserSelectionNotifies) {
     EXPECT_EQ(list.ItemFromPoint({30, second.top + 5}), 1);
     EXPECT_EQ(list.ItemFromPoint({30, 140}), -1);
 
-    const std::string path = std::string(VELMOR_BINARY_DIR) + "/screenshots/native-list.png";
-    ASSERT_TRUE(SaveScreenshot(parent, path));
+    ASSERT_TRUE(SaveScreenshot(parent, ScreenshotPath("native-list.png")));
     list.DeleteString(0);
     EXPECT_EQ(list.GetCount(), 2);
     list.ResetContent();
@@ -176,8 +175,7 @@ TEST(NativeStatic, PlainAndOwnerDrawnLabelsAndTheGroupBoxShow) {
     EXPECT_EQ(plain.GetText(), u"Frames: 10");
     EXPECT_EQ(drawn.GetText(), u"Bees");
     ti::Pump();
-    const std::string path = std::string(VELMOR_BINARY_DIR) + "/screenshots/native-labels.png";
-    ASSERT_TRUE(SaveScreenshot(parent, path));
+    ASSERT_TRUE(SaveScreenshot(parent, ScreenshotPath("native-labels.png")));
 }
 
 TEST(NativeDatePicker, ShowsTodayAndTakesAGivenDay) {
