@@ -41,9 +41,6 @@ public:
     std::intptr_t ForwardSend(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override;
     bool ForwardPost(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override;
 
-    IWnd* Owner() const { return m_owner; }
-    void SetOwner(IWnd* owner) { m_owner = owner; }
-
 protected:
     IWnd* m_owner;
 };

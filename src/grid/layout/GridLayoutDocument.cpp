@@ -2,9 +2,11 @@
 
 #include "grid/layout/LayoutStores.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <tinyxml2.h>
+#include <vector>
 
 namespace {
 
@@ -52,14 +54,26 @@ void WriteStores(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& root) {
         header->SetAttribute("size", width);
         root.InsertEndChild(header);
     }
-    for (const auto& [kind, rows] : RowHeightStore()) {
-        for (const auto& [id, height] : rows) {
-            auto* row = document.NewElement(kCellRow);
-            row->SetAttribute("id", id);
-            row->SetAttribute("type", kind);
-            row->SetAttribute("size", height);
-            root.InsertEndChild(row);
+    struct StoredRow {
+        int kind;
+        int id;
+        int height;
+        bool operator<(const StoredRow& other) const {
+            return kind != other.kind ? kind < other.kind : id < other.id;
         }
+    };
+    std::vector<StoredRow> rows;
+    for (const auto& [kind, heights] : RowHeightStore()) {
+        for (const auto& [id, height] : heights)
+            rows.push_back({kind, id, height});
+    }
+    std::sort(rows.begin(), rows.end());
+    for (const StoredRow& stored : rows) {
+        auto* row = document.NewElement(kCellRow);
+        row->SetAttribute("id", stored.id);
+        row->SetAttribute("type", stored.kind);
+        row->SetAttribute("size", stored.height);
+        root.InsertEndChild(row);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 // Column widths chosen by the user, by column id (ascending).
 using ColumnWidthMap = std::map<int, int>;
-// Row heights chosen by the user, by row kind and then row id (both ascending).
-using RowHeightMap = std::map<int, std::map<int, int>>;
+// Row heights by row kind and then row id. Every row shown lands here, so a table of many rows makes
+// it large: it is hashed, since each row created looks it up, and put in ascending order when saved.
+using RowHeightMap = std::unordered_map<int, std::unordered_map<int, int>>;
 
 // The two process-wide stores, created on first use and kept for the whole run. Headers and rows
 // read them when created and write their sizes back when destroyed; "table.xml" mirrors them.

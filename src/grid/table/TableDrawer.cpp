@@ -87,21 +87,17 @@ void CTableDrawer::SortRows(int columnId) {
         }
     }
     SortRowsByColumn(m_rows, columnId, columnType);
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        m_rows[i]->position = i;
-        m_rows[i]->prev = i > 0 ? m_rows[i - 1].get() : nullptr;
-        m_rows[i]->next = i + 1 < m_rows.size() ? m_rows[i + 1].get() : nullptr;
-    }
-    // The index holds heights in display order: it follows the new order, and so does the first
-    // visible row at the current scroll position.
-    RebuildHeightIndex();
-    ScrollToOffset(-m_verticalPosition);
-}
-
-void CTableDrawer::RebuildHeightIndex() {
+    // One pass relinks the rows in their new order and gives the index their heights in that order;
+    // the first visible row then follows at the current scroll position.
     m_heightIndex.Clear();
-    for (const auto& row : m_rows)
-        m_heightIndex.Append(row->height);
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        tableRow& row = *m_rows[i];
+        row.position = i;
+        row.prev = i > 0 ? m_rows[i - 1].get() : nullptr;
+        row.next = i + 1 < m_rows.size() ? m_rows[i + 1].get() : nullptr;
+        m_heightIndex.Append(row.height);
+    }
+    ScrollToOffset(-m_verticalPosition);
 }
 
 void CTableDrawer::ScrollToOffset(int v) {

@@ -78,15 +78,12 @@ public:
     const std::vector<std::unique_ptr<tableRow>>& Rows() const { return m_rows; }
     const std::vector<std::unique_ptr<CTableHeader>>& Headers() const { return m_headers; }
     const CHeightIndex& HeightIndex() const { return m_heightIndex; }
-    const platform::Font& HeaderFont() const { return m_font; }
 
 private:
     // Places the visible rows from the first visible one down, setting each row's y, and calls
     // visit(row) for each until it returns false or a row starts below bottom.
     template <class Visit> void WalkVisibleRows(int bottom, Visit visit);
     void PlaceHeaders();
-    // Rebuilds the height index from the row list (after the rows changed order).
-    void RebuildHeightIndex();
     void Unselect();
 
     platform::Font m_font;

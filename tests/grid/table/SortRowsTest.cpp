@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct SortCase {
     std::vector<std::u16string> expected; // ascending
     std::size_t equalLeaders = 0;         // how many leading rows have equal keys, in any order
 };
+
+void PrintTo(const SortCase& sortCase, std::ostream* out) {
+    *out << sortCase.name;
+}
 
 class SortRowsTest : public testing::TestWithParam<SortCase> {};
 
