@@ -50,28 +50,31 @@ public:
 // One per-housing row with the housing's current name, or the stored name when no housing matches.
 struct InspectHousingRecord {
     int id_journal = 0;
-    int id_housing = 0;
+    int id_housing = 0; // the housing's, which the join lists after inspect's: 0 when none matched
     std::u16string name;
     int honey = 0;
     int brood = 0;
     int open_brood = 0;
     int close_brood = 0;
     int goods_honey = 0;
+    std::u16string name_housing; // as stored in inspect
+    std::u16string housing_name; // the matched housing's current name
 
-    // The join lists inspect's columns before those of housings: the housing's id_housing (0 when
-    // none matched) arrives before its name, so the stored name_housing stays only for such rows.
-    void Assign(std::u16string_view column, const std::u16string& value) {
+    static constexpr auto Columns() {
         using R = InspectHousingRecord;
-        if (column == u"name_housing")
-            name = value;
-        else if (column == u"name" && id_housing != 0)
-            name = value;
-        else
-            AssignColumn(*this, column, value, Col(u"id_journal", &R::id_journal),
-                         Col(u"id_housing", &R::id_housing), Col(u"honey", &R::honey),
-                         Col(u"brood", &R::brood), Col(u"open_brood", &R::open_brood),
-                         Col(u"close_brood", &R::close_brood), Col(u"goods_honey", &R::goods_honey));
+        return std::make_tuple(Col(u"id_journal", &R::id_journal), Col(u"id_housing", &R::id_housing),
+                               Col(u"name_housing", &R::name_housing), Col(u"honey", &R::honey),
+                               Col(u"brood", &R::brood), Col(u"open_brood", &R::open_brood),
+                               Col(u"close_brood", &R::close_brood), Col(u"goods_honey", &R::goods_honey),
+                               Col(u"name", &R::housing_name));
     }
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        AssignByName(*this, column, value);
+        if (column == u"id_housing" || column == u"name" || column == u"name_housing")
+            Complete();
+    }
+    // Called once every column is read.
+    void Complete() { name = id_housing != 0 ? housing_name : name_housing; }
 };
 
 struct GetInspectContent : InputRecord {

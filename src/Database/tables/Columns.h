@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 // How a record field reads its column's text: integers and flags as the leading decimal integer
 // (NULL gives 0), dates through ParseDate, texts as they are.
@@ -15,9 +16,7 @@ inline void ReadColumn(int& field, const std::u16string& value) {
 inline void ReadColumn(bool& field, const std::u16string& value) {
     field = text::LeadingInt(value) != 0;
 }
-inline void ReadColumn(std::int64_t& field, const std::u16string& value) {
-    field = ParseDate(value);
-}
+void ReadColumn(std::int64_t& field, const std::u16string& value);
 inline void ReadColumn(std::u16string& field, const std::u16string& value) {
     field = value;
 }
@@ -37,4 +36,11 @@ template <class Record, class... Fields>
 void AssignColumn(Record& record, std::u16string_view name, const std::u16string& value,
                   const Column<Record, Fields>&... columns) {
     (void)((name == columns.name ? (ReadColumn(record.*columns.member, value), true) : false) || ...);
+}
+
+// Assign of a record that lists its columns in a static Columns().
+template <class Record>
+void AssignByName(Record& record, std::u16string_view name, const std::u16string& value) {
+    std::apply([&](const auto&... columns) { AssignColumn(record, name, value, columns...); },
+               Record::Columns());
 }

@@ -9,10 +9,13 @@ struct EvacuationRow {
     int honey = 0;
     std::u16string plant;
 
+    static constexpr auto Columns() {
+        return std::make_tuple(Col(u"date", &EvacuationRow::date),
+                               Col(u"id_family", &EvacuationRow::id_family),
+                               Col(u"honey", &EvacuationRow::honey), Col(u"plant", &EvacuationRow::plant));
+    }
     void Assign(std::u16string_view column, const std::u16string& value) {
-        AssignColumn(*this, column, value, Col(u"date", &EvacuationRow::date),
-                     Col(u"id_family", &EvacuationRow::id_family), Col(u"honey", &EvacuationRow::honey),
-                     Col(u"plant", &EvacuationRow::plant));
+        AssignByName(*this, column, value);
     }
 };
 

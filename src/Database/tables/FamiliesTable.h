@@ -11,11 +11,13 @@ struct FamiliesRow {
     int type = 0;
     int id_record = 0;
 
+    static constexpr auto Columns() {
+        return std::make_tuple(Col(u"id_family", &FamiliesRow::id_family), Col(u"name", &FamiliesRow::name),
+                               Col(u"id_point", &FamiliesRow::id_point), Col(u"note", &FamiliesRow::note),
+                               Col(u"type", &FamiliesRow::type), Col(u"id_record", &FamiliesRow::id_record));
+    }
     void Assign(std::u16string_view column, const std::u16string& value) {
-        AssignColumn(*this, column, value, Col(u"id_family", &FamiliesRow::id_family),
-                     Col(u"name", &FamiliesRow::name), Col(u"id_point", &FamiliesRow::id_point),
-                     Col(u"note", &FamiliesRow::note), Col(u"type", &FamiliesRow::type),
-                     Col(u"id_record", &FamiliesRow::id_record));
+        AssignByName(*this, column, value);
     }
 };
 

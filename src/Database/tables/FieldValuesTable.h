@@ -9,10 +9,13 @@ struct FieldValuesRow {
     std::u16string value;
     int type = 1;
 
-    void Assign(std::u16string_view column, const std::u16string& text) {
-        AssignColumn(*this, column, text, Col(u"id_record", &FieldValuesRow::id_record),
-                     Col(u"name", &FieldValuesRow::name), Col(u"value", &FieldValuesRow::value),
-                     Col(u"type", &FieldValuesRow::type));
+    static constexpr auto Columns() {
+        return std::make_tuple(Col(u"id_record", &FieldValuesRow::id_record),
+                               Col(u"name", &FieldValuesRow::name), Col(u"value", &FieldValuesRow::value),
+                               Col(u"type", &FieldValuesRow::type));
+    }
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        AssignByName(*this, column, value);
     }
 };
 

@@ -11,12 +11,14 @@ struct HousingsRow {
     int type_frame = 0;
     bool is_delete = false;
 
+    static constexpr auto Columns() {
+        return std::make_tuple(
+            Col(u"id_housing", &HousingsRow::id_housing), Col(u"name", &HousingsRow::name),
+            Col(u"id_family", &HousingsRow::id_family), Col(u"type_housing", &HousingsRow::type_housing),
+            Col(u"type_frame", &HousingsRow::type_frame), Col(u"is_delete", &HousingsRow::is_delete));
+    }
     void Assign(std::u16string_view column, const std::u16string& value) {
-        AssignColumn(*this, column, value, Col(u"id_housing", &HousingsRow::id_housing),
-                     Col(u"name", &HousingsRow::name), Col(u"id_family", &HousingsRow::id_family),
-                     Col(u"type_housing", &HousingsRow::type_housing),
-                     Col(u"type_frame", &HousingsRow::type_frame),
-                     Col(u"is_delete", &HousingsRow::is_delete));
+        AssignByName(*this, column, value);
     }
 };
 

@@ -13,13 +13,15 @@ struct InspectRow {
     int close_brood = 0;
     int goods_honey = 0;
 
+    static constexpr auto Columns() {
+        return std::make_tuple(
+            Col(u"id_journal", &InspectRow::id_journal), Col(u"id_housing", &InspectRow::id_housing),
+            Col(u"name_housing", &InspectRow::name_housing), Col(u"honey", &InspectRow::honey),
+            Col(u"brood", &InspectRow::brood), Col(u"open_brood", &InspectRow::open_brood),
+            Col(u"close_brood", &InspectRow::close_brood), Col(u"goods_honey", &InspectRow::goods_honey));
+    }
     void Assign(std::u16string_view column, const std::u16string& value) {
-        AssignColumn(*this, column, value, Col(u"id_journal", &InspectRow::id_journal),
-                     Col(u"id_housing", &InspectRow::id_housing),
-                     Col(u"name_housing", &InspectRow::name_housing), Col(u"honey", &InspectRow::honey),
-                     Col(u"brood", &InspectRow::brood), Col(u"open_brood", &InspectRow::open_brood),
-                     Col(u"close_brood", &InspectRow::close_brood),
-                     Col(u"goods_honey", &InspectRow::goods_honey));
+        AssignByName(*this, column, value);
     }
 };
 

@@ -18,14 +18,17 @@ struct JournalRow {
     std::u16string note;
     int id_record = 0;
 
-    void Assign(std::u16string_view column, const std::u16string& value) {
+    static constexpr auto Columns() {
         using R = JournalRow;
-        AssignColumn(*this, column, value, Col(u"id_journal", &R::id_journal),
-                     Col(u"id_family", &R::id_family), Col(u"date", &R::date), Col(u"frame", &R::frame),
-                     Col(u"strength", &R::strength), Col(u"is_queen_bee", &R::is_queen_bee),
-                     Col(u"wax", &R::wax), Col(u"ambrosia", &R::ambrosia), Col(u"evacuation", &R::evacuation),
-                     Col(u"dieting", &R::dieting), Col(u"disease", &R::disease), Col(u"note", &R::note),
-                     Col(u"id_record", &R::id_record));
+        return std::make_tuple(
+            Col(u"id_journal", &R::id_journal), Col(u"id_family", &R::id_family), Col(u"date", &R::date),
+            Col(u"frame", &R::frame), Col(u"strength", &R::strength), Col(u"is_queen_bee", &R::is_queen_bee),
+            Col(u"wax", &R::wax), Col(u"ambrosia", &R::ambrosia), Col(u"evacuation", &R::evacuation),
+            Col(u"dieting", &R::dieting), Col(u"disease", &R::disease), Col(u"note", &R::note),
+            Col(u"id_record", &R::id_record));
+    }
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        AssignByName(*this, column, value);
     }
 };
 

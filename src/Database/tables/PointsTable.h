@@ -9,10 +9,12 @@ struct PointsRow {
     int id_record = 0;
     std::u16string note;
 
+    static constexpr auto Columns() {
+        return std::make_tuple(Col(u"id_point", &PointsRow::id_point), Col(u"name", &PointsRow::name),
+                               Col(u"id_record", &PointsRow::id_record), Col(u"note", &PointsRow::note));
+    }
     void Assign(std::u16string_view column, const std::u16string& value) {
-        AssignColumn(*this, column, value, Col(u"id_point", &PointsRow::id_point),
-                     Col(u"name", &PointsRow::name), Col(u"id_record", &PointsRow::id_record),
-                     Col(u"note", &PointsRow::note));
+        AssignByName(*this, column, value);
     }
 };
 

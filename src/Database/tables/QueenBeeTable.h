@@ -14,12 +14,16 @@ struct QueenBeeRow {
     bool is_dead = false;
     int breed = 0;
 
-    void Assign(std::u16string_view column, const std::u16string& value) {
+    static constexpr auto Columns() {
         using R = QueenBeeRow;
-        AssignColumn(*this, column, value, Col(u"id_queen_bee", &R::id_queen_bee), Col(u"name", &R::name),
-                     Col(u"description", &R::description), Col(u"fert", &R::fert),
-                     Col(u"id_parent_queen_bee", &R::id_parent_queen_bee), Col(u"id_family", &R::id_family),
-                     Col(u"date", &R::date), Col(u"is_dead", &R::is_dead), Col(u"breed", &R::breed));
+        return std::make_tuple(Col(u"id_queen_bee", &R::id_queen_bee), Col(u"name", &R::name),
+                               Col(u"description", &R::description), Col(u"fert", &R::fert),
+                               Col(u"id_parent_queen_bee", &R::id_parent_queen_bee),
+                               Col(u"id_family", &R::id_family), Col(u"date", &R::date),
+                               Col(u"is_dead", &R::is_dead), Col(u"breed", &R::breed));
+    }
+    void Assign(std::u16string_view column, const std::u16string& value) {
+        AssignByName(*this, column, value);
     }
 };
 

@@ -7,8 +7,11 @@ struct TypeRow {
     int id_type = 0;
     std::u16string name;
 
+    static constexpr auto Columns() {
+        return std::make_tuple(Col(u"id_type", &TypeRow::id_type), Col(u"name", &TypeRow::name));
+    }
     void Assign(std::u16string_view column, const std::u16string& value) {
-        AssignColumn(*this, column, value, Col(u"id_type", &TypeRow::id_type), Col(u"name", &TypeRow::name));
+        AssignByName(*this, column, value);
     }
 };
 

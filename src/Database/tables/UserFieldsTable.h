@@ -8,9 +8,12 @@ struct UserFieldsRow {
     std::u16string name;
     int type = 1;
 
+    static constexpr auto Columns() {
+        return std::make_tuple(Col(u"itable", &UserFieldsRow::itable), Col(u"name", &UserFieldsRow::name),
+                               Col(u"type", &UserFieldsRow::type));
+    }
     void Assign(std::u16string_view column, const std::u16string& value) {
-        AssignColumn(*this, column, value, Col(u"itable", &UserFieldsRow::itable),
-                     Col(u"name", &UserFieldsRow::name), Col(u"type", &UserFieldsRow::type));
+        AssignByName(*this, column, value);
     }
 };
 

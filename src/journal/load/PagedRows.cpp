@@ -18,3 +18,10 @@ std::u16string CPagedRows::PageText(long long after) const {
 long long CPagedRows::PageKey(const RowData& row) {
     return row.empty() ? 0 : text::LeadingInt64(row.back().second);
 }
+
+void CPagedRows::Match(const RowData& row, std::u16string_view name, int index, std::vector<int>& columnOf) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i].first == name)
+            columnOf[i] = index;
+    }
+}

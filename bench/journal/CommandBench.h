@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CommandFigure {
+    std::string name;
+    double seconds = 0; // median of the repetitions
+};
+
+// Runs every store command `repetitions` times on the loaded stores of Journal.db in the current
+// directory, each time on other records, and gives the median time of each.
+std::vector<CommandFigure> MeasureCommands(int repetitions);
