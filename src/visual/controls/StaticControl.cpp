@@ -21,13 +21,13 @@ void CStaticControl::SetValue(const std::u16string& value) {
 
 void CStaticControl::OnDrawItem(platform::Canvas& canvas, const platform::DrawItem& item) {
     using namespace platform;
-    unsigned flags = DT_SINGLELINE | DT_NOPREFIX;
+    unsigned flags = DT_NOPREFIX;
     if (m_variant == u"header") {
         canvas.SetPen({Rgb(150, 150, 150)});
         canvas.SetBrush({Rgb(221, 165, 54)});
         canvas.Rectangle(item.rect);
         canvas.SetFont(Font(u"MS Sans Serif", 16, FW_BOLD));
-        flags |= DT_VCENTER;
+        flags |= DT_SINGLELINE | DT_VCENTER;
     } else if (m_variant == u"header_1") {
         canvas.SetFont(Font(u"MS Sans Serif", 14, FW_BOLD));
     } else {
