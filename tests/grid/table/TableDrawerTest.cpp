@@ -1,6 +1,9 @@
 #include "grid/table/TableDrawer.h"
 
 #include "grid/layout/LayoutStores.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/SystemColors.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -173,6 +176,39 @@ TEST_F(TableDrawerTest, ScrollingToTheTopOfRow130ShowsItRightUnderTheHeaders) {
     EXPECT_EQ(m_drawer.VerticalPosition(), -130 * 42);
     EXPECT_EQ(m_drawer.HitRow(InsideX(), m_drawer.BandHeight() + 1), &Row(130));
     EXPECT_EQ(m_drawer.HitRowBorder(InsideX(), m_drawer.BandHeight() + 42), &Row(130));
+}
+
+TEST_F(TableDrawerTest, DrawingShowsTheHeaderBandOverThePartlyScrolledRowsAndStopsAtTheBottom) {
+    const auto colourAt = [](const platform::Bitmap& image, int x, int y) {
+        return platform::ColorOf(image.GetPixel(x, y));
+    };
+    const platform::Color face = platform::GetSysColor(platform::COLOR_BTNFACE);
+    platform::Bitmap screen(400, 300, platform::Rgb(1, 2, 3));
+    platform::Canvas canvas(screen);
+
+    Fill(0);
+    m_drawer.Draw(canvas, 10, 20, 310, 220);
+    EXPECT_EQ(colourAt(screen, 5, 25), platform::Rgb(1, 2, 3)); // outside the rectangle: untouched
+    EXPECT_EQ(colourAt(screen, 10 + 3, 20 + m_drawer.BandHeight() + 10), face);
+    EXPECT_EQ(colourAt(screen, 10 + m_drawer.TotalWidth() - 3, 20 + m_drawer.BandHeight() - 2),
+              kHeaderColour);
+
+    Fill(250);
+    m_drawer.SelectAt(InsideX(), m_drawer.BandHeight() + 42 + 5);
+    m_drawer.ScrollToOffset(30); // row 0 shows its last 12 pixels under the band, half covered by it
+    m_drawer.Draw(canvas, 10, 20, 310, 220);
+    const int band = m_drawer.BandHeight();
+    const int x = 10 + m_count->x + 3; // left of the short, centred numbers
+    EXPECT_EQ(colourAt(screen, x, 20 + band - 2), kHeaderColour);
+    EXPECT_EQ(colourAt(screen, x, 20 + band + 4), kCellColour);
+    EXPECT_EQ(colourAt(screen, x, 20 + band + 12 + 4), kSelectedCellColour);
+    EXPECT_EQ(colourAt(screen, x, 20 + band + 12), platform::Rgb(0, 0, 0)); // the border line
+    // Right of the columns the face colour shows; rows are placed in view only.
+    EXPECT_EQ(colourAt(screen, 10 + m_drawer.TotalWidth() + 5, 20 + band + 4), face);
+    const int height = 200;
+    const std::size_t firstBelow = static_cast<std::size_t>((height - (band - 30) + 41) / 42);
+    EXPECT_EQ(Row(firstBelow - 1).y, band - 30 + 42 * static_cast<int>(firstBelow - 1));
+    EXPECT_EQ(Row(firstBelow).y, 0); // never placed: drawing stopped above it
 }
 
 } // namespace
