@@ -5,6 +5,9 @@
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
+#include "visual/controls/Control.h"
+
+#include <cstdint>
 
 // Reports key presses to a parent window: Tab as UM_TAB_PRESSED (sent, with this part as the sender),
 // any other key as UM_KEY_PRESSED (posted).
@@ -33,3 +36,9 @@ class CCommonEdit : public TCommonControl<platform::Edit> {};
 class CCommonCombobox : public TCommonControl<platform::ComboBox> {};
 class CCommonListBox : public TCommonControl<platform::ListBox> {};
 class CCommonDateTimeCtrl : public TCommonControl<platform::DatePicker> {};
+
+// The sender a control names in UM_TAB_PRESSED (its CCommonControl part), so that a panel can find the
+// control that reported Tab; 0 for a control that reports no keys.
+inline std::intptr_t TabSenderOf(IControl* control) {
+    return reinterpret_cast<std::intptr_t>(dynamic_cast<CCommonControl*>(control));
+}

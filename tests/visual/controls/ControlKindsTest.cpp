@@ -109,6 +109,8 @@ TEST(CommonControl, TabIsSentWithTheSenderOtherKeysArePosted) {
                                   [](const ControlPanel::Heard& h) { return h.message == UM_TAB_PRESSED; });
     EXPECT_EQ(tab->sender, reinterpret_cast<std::intptr_t>(
                                static_cast<CCommonControl*>(dynamic_cast<CCommonEdit*>(&edit))));
+    EXPECT_EQ(tab->sender, TabSenderOf(&edit));
+    EXPECT_EQ(TabSenderOf(&panel.Add(Describe(u"static", u"s", u"x", {}, 50))), 0);
     ti::Key(VK_LEFT);
     ti::Pump();
     EXPECT_EQ(panel.Count(UM_KEY_PRESSED), 1);
