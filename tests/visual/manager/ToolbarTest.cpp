@@ -1,8 +1,10 @@
+#include "platform/Screenshot.h"
 #include "platform/TestInput.h"
 #include "visual/JournalToolbar.h"
 #include "visual/LanguageText.h"
 #include "visual/WndImpl.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -44,6 +46,10 @@ TEST(JournalToolbarTest, FourButtonsDockedAtTheTopWithTooltipsByTextId) {
     EXPECT_FALSE(toolbar.IsButtonEnabled(1112));
     test::Click(toolbar, {(third.left + third.right) / 2, (third.top + third.bottom) / 2});
     EXPECT_EQ(owner.commands.size(), 1u);
+
+    SaveScreenshot(
+        toolbar,
+        (std::filesystem::path(VELMOR_SOURCE_DIR) / "docs/screenshots/journal-toolbar.png").string());
 
     owner.Move({0, 0, 800, 400});
     test::Pump();
