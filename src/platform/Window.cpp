@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "platform/Bitmap.h"
+#include "platform/PointerState.h"
 #include "platform/QtText.h"
 #include "platform/Resources.h"
 #include "platform/WindowWidget.h"
@@ -225,8 +226,11 @@ void Window::SetIcon(int iconId) {
 }
 
 void Window::StartSystemMove() {
-    if (m_widget && m_widget->windowHandle())
-        m_widget->windowHandle()->startSystemMove();
+    if (!m_widget || !m_widget->windowHandle())
+        return;
+    // The window system takes the press over; its release never reaches the program.
+    NoteButton(Qt::LeftButton, false);
+    m_widget->windowHandle()->startSystemMove();
 }
 
 Rect Window::GetClientRect() const {
