@@ -42,13 +42,19 @@ int Dialog::DoModal(Window* owner, const std::u16string& caption, int widthUnits
     if (!Create({owner, caption, WS_CAPTION | WS_SYSMENU, CentredOver(owner, size.Width(), size.Height())}))
         return IDCANCEL;
     OnInitDialog();
-    if (DialogScript* script = DialogScript::Active()) {
+    QWidget* widget = WidgetOf(*this);
+    if (!widget)
+        return m_result;
+    DialogScript* script = DialogScript::Active();
+    // A scripted dialog is shown without a modal loop, so the script can drive it and nothing waits.
+    if (!script)
+        widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    if (script) {
         const int answer = script->RunDialog(*this, caption);
         if (!m_ended)
             m_result = answer;
-    } else if (QWidget* widget = WidgetOf(*this)) {
-        widget->setWindowModality(Qt::ApplicationModal);
-        widget->show();
+    } else {
         m_running = true;
         while (!m_ended && Exists())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -61,6 +67,18 @@ int Dialog::DoModal(Window* owner, const std::u16string& caption, int widthUnits
 void Dialog::EndDialog(int result) {
     m_result = result;
     m_ended = true;
+}
+
+bool Dialog::OnKey(const KeyEvent& event) {
+    if (event.kind != WM_KEYDOWN || (event.key != VK_RETURN && event.key != VK_ESCAPE))
+        return false;
+    SendMsg(WM_COMMAND, MakeParam(event.key == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED));
+    return true;
+}
+
+void Dialog::OnCommand(int id, int, Window*) {
+    if (id == IDOK || id == IDCANCEL)
+        EndDialog(id);
 }
 
 bool Dialog::OnClose() {

@@ -8,7 +8,8 @@ namespace platform {
 // A modal dialog whose layout is given in dialog units: a horizontal unit is a quarter of the dialog
 // font's average character width, a vertical unit an eighth of its height. Controls are created as child
 // windows in OnInitDialog at DialogRect(...) positions. Under a DialogScript the dialog is created but no
-// modal loop runs: the script's action (or its default answer) decides the result.
+// modal loop runs: the script's action (or its default answer) decides the result. As in any dialog,
+// Enter asks for command IDOK and Escape for IDCANCEL; unless a derived dialog handles them, both end it.
 class Dialog : public Window {
 public:
     // The font dialogs are measured with ("MS Sans Serif", 8 points).
@@ -25,6 +26,8 @@ public:
 protected:
     virtual void OnInitDialog() {}
     bool OnClose() override;
+    bool OnKey(const KeyEvent& event) override;
+    void OnCommand(int id, int code, Window* from) override;
 
 private:
     int m_result = 0;

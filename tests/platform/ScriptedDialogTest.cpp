@@ -3,8 +3,10 @@
 #include "platform/DialogScript.h"
 #include "platform/MessageBox.h"
 #include "platform/PopupMenu.h"
+#include "platform/TestInput.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace platform;
 
@@ -33,6 +35,20 @@ TEST(ScriptedDialogTest, AModalDialogRunsTheScriptedActionWithItsControlsBuilt) 
     EXPECT_EQ(script.Dialogs(), (std::vector<std::u16string>{u"Housing"}));
     // Without a queued action the dialog is cancelled.
     EXPECT_EQ(dialog.DoModal(nullptr, u"Again", 10, 10), IDCANCEL);
+}
+
+TEST(ScriptedDialogTest, EnterAndEscapeEndADialogWithOkAndCancel) {
+    DialogScript script;
+    CountingDialog dialog;
+    for (const auto& [key, result] : {std::pair{VK_RETURN, IDOK}, std::pair{VK_ESCAPE, IDCANCEL}}) {
+        script.QueueDialog([key = key](Window& shown) {
+            shown.SetFocus();
+            test::Pump();
+            test::Key(key);
+            return 0;
+        });
+        EXPECT_EQ(dialog.DoModal(nullptr, u"Queen bee", 100, 50), result);
+    }
 }
 
 TEST(ScriptedDialogTest, DialogUnitsFollowTheDialogFont) {
