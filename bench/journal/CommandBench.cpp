@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <time.h>
 
 namespace {
 struct Command {
@@ -93,14 +94,16 @@ const Command kCommands[] = {
     {"SetMother", [](int r) { GetQueenBeeModel()->SetMother(r + 10, r + 1); }},
     {"SetQueenBeeFamily", [](int r) { GetQueenBeeModel()->SetQueenBeeFamily(r + 10, Family(r)); }},
     {"DeleteQueenBee", [](int r) { GetQueenBeeModel()->DeleteQueenBee(r + 2); }},
-    {"DeleteFamily",
-     [](int r) { GetPointFamilyModel()->DeleteFamily(LastKey(GetPointFamilyModel()->GetFamilies(), r)); }},
+    {"DeleteFamily", [](int r) { GetPointFamilyModel()->DeleteFamily(LastFamily(r)); }},
     {"DeletePoint",
      [](int r) { GetPointFamilyModel()->DeletePoint(NthKey(GetPointFamilyModel()->GetPoints(), r + 1)); }},
 };
 } // namespace
 
 std::vector<CommandFigure> MeasureCommands(int repetitions) {
+    g_families.clear();
+    for (const auto& [id, family] : GetPointFamilyModel()->GetFamilies())
+        g_families.push_back(id);
     std::vector<CommandFigure> figures;
     for (const Command& command : kCommands) {
         std::vector<double> seconds;

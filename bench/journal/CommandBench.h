@@ -5,7 +5,8 @@
 
 struct CommandFigure {
     std::string name;
-    double seconds = 0; // median of the repetitions
+    double seconds = 0;    // wall time, median of the repetitions
+    double cpuSeconds = 0; // CPU time (user + system), median: free of the commit's wait for the disk
 };
 
 // Runs every store command `repetitions` times on the loaded stores of Journal.db in the current

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kLoadRuns = 5;
-constexpr int kCommandRepetitions = 3;
+constexpr int kCommandRepetitions = 3; // DeletePoint needs a point with families each time
 constexpr int kSmallPoints = 4;
 constexpr int kLargePoints = 100;
 

@@ -76,3 +76,12 @@ TEST_F(StoreTest, UpdatingAnInspectionReplacesItsHousingRows) {
     EXPECT_EQ(model()->GetInspect(2).note, u"re-counted");
     EXPECT_EQ(model()->GetInspect(2).id_record, 4);
 }
+
+TEST_F(StoreTest, RowsOfMissingHousingsLoadWithTheirStoredNameAlsoWithoutAnyHousing) {
+    Sql(u"INSERT INTO journal(id_family,date,frame,strength,is_queen_bee) VALUES (1,'03.06.2024 "
+        u"08:00:00',1,0,0)");
+    Sql(u"INSERT INTO inspect VALUES (1,7,'Sold hive',3,2,0,0,0)");
+    Reload();
+    EXPECT_EQ(GetInspectModel()->GetInspectHousings(1),
+              (std::vector<InspectHousingInfo>{{u"Sold hive", 0, 3, 2, 0, 0, 0}}));
+}

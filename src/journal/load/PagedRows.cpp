@@ -2,26 +2,60 @@
 
 #include "Database/Text.h"
 
-CPagedRows::CPagedRows(std::u16string from, std::u16string keyTable, std::u16string filter) {
-    // The page key is the last column, named so that no record takes it for one of its own.
-    m_head = u"SELECT *, " + keyTable + u".rowid AS page_rowid FROM " + from + u" WHERE ";
-    if (!filter.empty())
-        m_head += filter + u" AND ";
-    m_head += keyTable + u".rowid>";
-    m_tail = u" ORDER BY " + keyTable + u".rowid LIMIT " + text::FromInt(kPageRows) + u";";
+#include <algorithm>
+
+CPagedRows::CPagedRows(std::u16string table, std::u16string filter, std::u16string join,
+                       std::vector<std::u16string> joined)
+    : m_table(std::move(table)), m_filter(std::move(filter)), m_join(std::move(join)),
+      m_joined(std::move(joined)) {}
+
+namespace {
+// The column names of a table, also of an empty one: joined to a row of its own, the table gives one
+// row, of NULLs when it is empty, after that row's first column.
+std::vector<std::u16string> ColumnsOf(IDatabase& database, const std::u16string& table) {
+    std::vector<std::u16string> names;
+    const RowSet rows =
+        database.ExecRequest(u"SELECT * FROM (SELECT 0 AS k) LEFT JOIN " + table + u" LIMIT 1;");
+    if (!rows.empty()) {
+        for (std::size_t i = 1; i < rows.front().size(); ++i)
+            names.push_back(rows.front()[i].first);
+    }
+    return names;
+}
+} // namespace
+
+CPagedRows::Selection CPagedRows::Select(IDatabase& database,
+                                         const std::vector<std::u16string>& wanted) const {
+    Selection selection;
+    std::vector<std::pair<std::u16string, std::vector<std::u16string>>> tables;
+    tables.emplace_back(m_table, ColumnsOf(database, m_table));
+    for (const std::u16string& table : m_joined)
+        tables.emplace_back(table, ColumnsOf(database, table));
+    for (std::size_t column = 0; column < wanted.size(); ++column) {
+        // A select-all lists the tables in joined order and a record keeps the later of two equal names.
+        for (auto table = tables.rbegin(); table != tables.rend(); ++table) {
+            if (std::find(table->second.begin(), table->second.end(), wanted[column]) == table->second.end())
+                continue;
+            if (!selection.list.empty())
+                selection.list += u", ";
+            selection.list += table->first + u"." + wanted[column] + u" AS c" + text::FromInt(column);
+            selection.columns.push_back(column);
+            break;
+        }
+    }
+    return selection;
 }
 
-std::u16string CPagedRows::PageText(long long after) const {
-    return m_head + text::FromInt(after) + m_tail;
+std::u16string CPagedRows::PageText(const std::u16string& list, long long after) const {
+    std::u16string sql = u"SELECT " + list + (list.empty() ? u"" : u", ") + m_table + u".rowid AS k FROM " +
+                         m_table + m_join + u" WHERE ";
+    if (!m_filter.empty())
+        sql += m_filter + u" AND ";
+    sql += m_table + u".rowid>" + text::FromInt(after) + u" ORDER BY " + m_table + u".rowid LIMIT " +
+           text::FromInt(static_cast<long long>(kPageRows)) + u";";
+    return sql;
 }
 
 long long CPagedRows::PageKey(const RowData& row) {
     return row.empty() ? 0 : text::LeadingInt64(row.back().second);
-}
-
-void CPagedRows::Match(const RowData& row, std::u16string_view name, int index, std::vector<int>& columnOf) {
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        if (row[i].first == name)
-            columnOf[i] = index;
-    }
 }

@@ -10,34 +10,32 @@
 #include <utility>
 #include <vector>
 
-// Reads every row of a select-all page by page, in the rowid order of one of its tables, so that a
-// large table is never held whole in memory while the stores fill; the rows come in the order a
-// plain select returns them. Records are filled as their Fill would (by column name, the later of
-// two equal names winning, unknown names ignored), but the names are matched once per page.
+// Reads every row of a table (or of a table and the tables joined to it) page by page, in the
+// table's rowid order, so that a large table is never held whole in memory while the stores fill.
+// Records get what a select-all and their Fill would give them (by column name, the later table of
+// a join winning, columns the file lacks left at their defaults), but only the record's columns are
+// read, under short names, and names are matched once per table rather than once per value.
 class CPagedRows {
 public:
-    // from: what follows FROM (a table, or a join); keyTable: the table whose rowid orders the
-    // pages; filter: an extra condition, or empty.
-    CPagedRows(std::u16string from, std::u16string keyTable, std::u16string filter = {});
+    // table orders the pages; join (" LEFT JOIN ...") names the later tables in joined order.
+    CPagedRows(std::u16string table, std::u16string filter = {}, std::u16string join = {},
+               std::vector<std::u16string> joined = {});
 
     // Calls visit(const Row&) for each row; stops at a failed request. Row lists its Columns().
     template <class Row, class Visit> void ForEach(IDatabase& database, Visit visit) const {
         constexpr std::size_t count = std::tuple_size_v<decltype(Row::Columns())>;
         const auto readers = Readers<Row>(std::make_index_sequence<count>());
-        std::vector<int> columnOf;
+        std::vector<std::u16string> names;
+        std::apply([&](const auto&... columns) { (names.emplace_back(columns.name), ...); }, Row::Columns());
+        const Selection selection = Select(database, names);
         Row record;
-        ForEachPage(database, [&](const RowSet& page) {
-            columnOf = MatchColumns<Row>(page.front());
-            for (const RowData& row : page) {
-                record = Row{};
-                for (std::size_t i = 0; i < row.size(); ++i) {
-                    if (columnOf[i] >= 0)
-                        readers[static_cast<std::size_t>(columnOf[i])](record, row[i].second);
-                }
-                if constexpr (requires { record.Complete(); })
-                    record.Complete();
-                visit(static_cast<const Row&>(record));
-            }
+        ForEachPage(database, selection.list, [&](const RowData& row) {
+            record = Row{};
+            for (std::size_t i = 0; i < selection.columns.size() && i < row.size(); ++i)
+                readers[selection.columns[i]](record, row[i].second);
+            if constexpr (requires { record.Complete(); })
+                record.Complete();
+            visit(static_cast<const Row&>(record));
         });
     }
 
@@ -50,35 +48,33 @@ private:
         }...};
     }
 
-    // For each pair of a row, the index of the record column of that name, or -1.
-    template <class Row> static std::vector<int> MatchColumns(const RowData& row) {
-        std::vector<int> columnOf(row.size(), -1);
-        std::apply(
-            [&](const auto&... columns) {
-                int index = 0;
-                ((Match(row, columns.name, index++, columnOf)), ...);
-            },
-            Row::Columns());
-        return columnOf;
-    }
-    static void Match(const RowData& row, std::u16string_view name, int index, std::vector<int>& columnOf);
+    struct Selection {
+        bool empty = true;                // the table has no row to read
+        std::u16string list;              // "t.a AS c0, u.b AS c1"
+        std::vector<std::size_t> columns; // the record column of each selected value
+    };
+    // Which of the wanted columns the file's tables have, and from which table.
+    Selection Select(IDatabase& database, const std::vector<std::u16string>& wanted) const;
 
-    template <class VisitPage> void ForEachPage(IDatabase& database, VisitPage visitPage) const {
+    template <class VisitRow>
+    void ForEachPage(IDatabase& database, const std::u16string& list, VisitRow visitRow) const {
         long long after = -1;
         for (;;) {
-            const RowSet page = database.ExecRequest(PageText(after));
-            if (!page.empty())
-                visitPage(page);
+            const RowSet page = database.ExecRequest(PageText(list, after));
+            for (const RowData& row : page)
+                visitRow(row);
             if (database.LastRequestFailed() || page.size() < kPageRows)
                 return;
             after = PageKey(page.back());
         }
     }
 
-    std::u16string PageText(long long after) const;
+    std::u16string PageText(const std::u16string& list, long long after) const;
     static long long PageKey(const RowData& row);
 
     static constexpr std::size_t kPageRows = 1024;
-    std::u16string m_head;
-    std::u16string m_tail;
+    std::u16string m_table;
+    std::u16string m_filter;
+    std::u16string m_join;
+    std::vector<std::u16string> m_joined;
 };

@@ -24,9 +24,7 @@ constexpr int kFrameTypeText = 8752;
 constexpr int kLastBuiltInFrameType = 6;
 
 void LoadTypes(IDatabase& database, const char16_t* table, std::map<int, std::u16string>& types) {
-    CPagedRows(table, table).ForEach<TypeRow>(database, [&](const TypeRow& row) {
-        types[row.id_type] = row.name;
-    });
+    CPagedRows(table).ForEach<TypeRow>(database, [&](const TypeRow& row) { types[row.id_type] = row.name; });
 }
 
 void MoveHousingsRow(CJournalCommand& command, int id_housing, int old_family, int new_family) {
@@ -40,13 +38,12 @@ void MoveHousingsRow(CJournalCommand& command, int id_housing, int old_family, i
 
 void CHousingModel::Load() {
     JournalConnection database;
-    CPagedRows(u"housings", u"housings", u"is_delete=0")
-        .ForEach<HousingsRow>(*database, [&](const HousingsRow& row) {
-            const int id_family = row.id_family < 0 ? 0 : row.id_family;
-            m_housings[row.id_housing] =
-                HousingInfo{row.name, id_family, row.type_housing, row.type_frame, false};
-            m_byFamily[id_family].push_back(row.id_housing);
-        });
+    CPagedRows(u"housings", u"is_delete=0").ForEach<HousingsRow>(*database, [&](const HousingsRow& row) {
+        const int id_family = row.id_family < 0 ? 0 : row.id_family;
+        m_housings[row.id_housing] =
+            HousingInfo{row.name, id_family, row.type_housing, row.type_frame, false};
+        m_byFamily[id_family].push_back(row.id_housing);
+    });
     LoadTypes(*database, u"type_housing", m_housingTypes);
     LoadTypes(*database, u"type_frame", m_frameTypes);
 }

@@ -50,13 +50,13 @@ template <class Content> void CopyInspect(Content& content, const InspectInfo& i
 
 void CInspectModel::Load() {
     JournalConnection database;
-    CPagedRows(u"journal", u"journal").ForEach<JournalRow>(*database, [&](const JournalRow& row) {
+    CPagedRows(u"journal").ForEach<JournalRow>(*database, [&](const JournalRow& row) {
         m_inspections[row.id_journal] = InfoOf(row);
         m_byFamily[row.id_family].push_back(row.id_journal);
         OfferLatest(row.id_family, row.id_journal, false);
     });
-    const CPagedRows housingRows(u"inspect LEFT JOIN housings ON inspect.id_housing=housings.id_housing",
-                                 u"inspect");
+    const CPagedRows housingRows(
+        u"inspect", {}, u" LEFT JOIN housings ON inspect.id_housing=housings.id_housing", {u"housings"});
     housingRows.ForEach<InspectHousingRecord>(*database, [&](const InspectHousingRecord& row) {
         m_housings[row.id_journal].push_back(InspectHousingInfo{row.name, row.id_housing, row.honey,
                                                                 row.brood, row.goods_honey, row.open_brood,

@@ -37,10 +37,10 @@ bool Rename(int kind, int id, const std::u16string& name) {
 
 void CPointFamilyModel::Load() {
     JournalConnection database;
-    CPagedRows(u"points", u"points").ForEach<PointsRow>(*database, [&](const PointsRow& row) {
+    CPagedRows(u"points").ForEach<PointsRow>(*database, [&](const PointsRow& row) {
         m_points[row.id_point] = PointInfo{row.name, row.id_record, row.note};
     });
-    CPagedRows(u"families", u"families").ForEach<FamiliesRow>(*database, [&](const FamiliesRow& row) {
+    CPagedRows(u"families").ForEach<FamiliesRow>(*database, [&](const FamiliesRow& row) {
         m_familiesByPoint[row.id_point].push_back(row.id_family);
         m_families[row.id_family] = FamilyInfo{row.name, row.id_point, row.note, row.type, row.id_record};
     });

@@ -21,7 +21,7 @@ void CQueenBeeModel::Load() {
     m_byFirstChar.clear();
     m_daughters.clear();
     JournalConnection database;
-    CPagedRows(u"queen_bee", u"queen_bee").ForEach<QueenBeeRow>(*database, [&](const QueenBeeRow& row) {
+    CPagedRows(u"queen_bee").ForEach<QueenBeeRow>(*database, [&](const QueenBeeRow& row) {
         const int id = row.id_queen_bee;
         m_queenBees[id] = QueenBeeInfo{row.name,      row.description, row.fert,    row.id_parent_queen_bee,
                                        row.id_family, row.date,        row.is_dead, row.breed};
