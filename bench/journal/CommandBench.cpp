@@ -25,8 +25,13 @@ int LastKey(const auto& records, int n) {
 int FirstInspection(int id_family) {
     return NthKey(GetInspectModel()->GetInspectionsOfFamily(id_family), 0);
 }
+// The families at the start, taken once so that no command's time includes copying the store.
+std::vector<int> g_families;
 int Family(int n) {
-    return NthKey(GetPointFamilyModel()->GetFamilies(), n);
+    return g_families[static_cast<std::size_t>(n)];
+}
+int LastFamily(int n) {
+    return g_families[g_families.size() - 1 - static_cast<std::size_t>(n)];
 }
 
 InspectInfo Inspection(int id_family) {
