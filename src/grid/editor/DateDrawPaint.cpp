@@ -1,8 +1,8 @@
 #include "Database/Text.h"
 #include "grid/editor/DateDraw.h"
-#include "grid/editor/EditorServices.h"
 #include "platform/Canvas.h"
 #include "platform/SystemColors.h"
+#include "settings/language/LanguageManager.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void CDateDraw::PaintBand(DrawDevice& device) {
     device.SetFont(platform::Font(u"MS Sans Serif", 16, platform::FW_BOLD));
     device.SetTextColor(kBlack);
     device.SetBackTransparent(true);
-    device.DrawText(EditorText(kFirstMonthText + m_month),
+    device.DrawText(GetText(kFirstMonthText + m_month),
                     platform::Rect{left, m_top, middle + kArrowZone, bandBottom}, kCentredLine);
     device.DrawText(text::FromInt(m_year), platform::Rect{middle + kArrowZone, m_top, right, bandBottom},
                     kCentredLine);
@@ -71,7 +71,7 @@ void CDateDraw::PaintWeekdays(DrawDevice& device) {
     for (int day = 0; day < 7; ++day) {
         const platform::Rect name =
             platform::RectOfSize(left + day * kCellWidth, top, kCellWidth, kWeekdayRowHeight);
-        device.DrawText(EditorText(kFirstWeekdayText + day), name, kCentredLine);
+        device.DrawText(GetText(kFirstWeekdayText + day), name, kCentredLine);
     }
 }
 

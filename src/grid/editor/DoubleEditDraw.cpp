@@ -1,7 +1,7 @@
 #include "grid/editor/DoubleEditDraw.h"
 
-#include "grid/editor/EditorServices.h"
 #include "grid/editor/TextScan.h"
+#include "visual/controls/RegexMatch.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ bool CDoubleEditDraw::AcceptChar(char16_t c) const {
 
 void CDoubleEditDraw::InsertChar(char16_t c) {
     const std::u16string typed = TextWith(c);
-    if (MatchesWhole(kTwoPoints, typed))
+    if (IsRegexMatch(kTwoPoints, typed))
         return;
     if (typed.size() >= 3 && typed[0] == u'0' && typed[2] == u'.' && Text().starts_with(u'0')) {
         // A digit typed right after the zero of "0.5" takes the zero's place.
@@ -36,7 +36,7 @@ void CDoubleEditDraw::InsertChar(char16_t c) {
         CEditDraw::InsertChar(c);
         PutZeroInFront();
         MoveCaret(+1);
-    } else if (MatchesWhole(kRealNumber, typed)) {
+    } else if (IsRegexMatch(kRealNumber, typed)) {
         CEditDraw::InsertChar(c);
     }
 }

@@ -1,31 +1,12 @@
 #include "EditorTestSupport.h"
 
-#include "grid/editor/EditorServices.h"
 #include "platform/Messages.h"
 #include "settings/language/LanguageManager.h"
-#include "visual/controls/RegexMatch.h"
-
-#include <filesystem>
 
 namespace {
 
-// The English texts of the source tree's language files.
-std::u16string EnglishText(std::uint32_t id) {
-    static const auto languages = [] {
-        Owned<CLanguageManager> manager(
-            new CLanguageManager(std::filesystem::path(VELMOR_SOURCE_DIR) / "Lang"));
-        manager->SelectLanguage(u"English");
-        return manager;
-    }();
-    return languages->GetText(id);
-}
-
-// The editors reach the language texts and the shared expression match as the application wires them.
-const bool g_wired = [] {
-    SetEditorRegexMatch(&IsRegexMatch);
-    SetEditorTextSource(&EnglishText);
-    return true;
-}();
+// The editors show the English texts of the source tree's language files.
+const bool g_english = GetLanguageManager()->SelectLanguage(u"English");
 
 int KeyOf(char16_t c) {
     if (c == u'\n')

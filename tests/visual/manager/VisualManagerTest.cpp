@@ -1,6 +1,8 @@
 #include "visual/VisualManager.h"
 
+#include "visual/LanguageText.h"
 #include "visual/MainWin.h"
+#include "visual/Style.h"
 #include "visual/VisualComponent.h"
 
 #include <gtest/gtest.h>
@@ -73,4 +75,13 @@ TEST(LauncherTitleTest, TheTitleIsCutToSixCharacters) {
     EXPECT_EQ(LauncherTitle(u"Velmor"), u"Velmor");
     EXPECT_EQ(LauncherTitle(u"Bees"), u"Bees");
     EXPECT_EQ(LauncherTitle(u""), u"");
+}
+
+TEST(StyleTest, AStyleNamesItsViewByTheLanguageTextOfItsId) {
+    Owned<IStyle> tree(new CTreeStyle());
+    EXPECT_EQ(tree->GetTextId(), 8193u);
+    EXPECT_EQ(tree->GetText(), LanguageText(8193));
+    EXPECT_FALSE(tree->GetText().empty());
+    Owned<IStyle> missing(new CStyle(0x7FFFFFF0));
+    EXPECT_EQ(missing->GetText(), u"");
 }
