@@ -48,34 +48,34 @@ Window::~Window() {
     Destroy();
 }
 
-bool Window::Create(const WindowSpec& spec) {
+bool Window::Create(const WindowSpec& params) {
     if (m_widget)
         return false;
-    const bool child = (spec.style & WS_CHILD) != 0;
-    QWidget* parentWidget = spec.parent ? WidgetOf(*spec.parent) : nullptr;
+    const bool child = (params.style & WS_CHILD) != 0;
+    QWidget* parentWidget = params.parent ? WidgetOf(*params.parent) : nullptr;
     if (child && !parentWidget)
         return false;
     m_widget = new WindowWidget(this, parentWidget);
-    m_parent = spec.parent;
-    m_id = spec.id;
-    m_classPointer = spec.pointer;
-    m_widget->setWindowTitle(ToQString(spec.caption));
+    m_parent = params.parent;
+    m_id = params.id;
+    m_classPointer = params.pointer;
+    m_widget->setWindowTitle(ToQString(params.caption));
     if (!child) {
-        m_widget->setWindowFlags(TopLevelFlags(spec.style));
+        m_widget->setWindowFlags(TopLevelFlags(params.style));
         m_widget->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (spec.iconId)
-            SetIcon(spec.iconId);
+        if (params.iconId)
+            SetIcon(params.iconId);
     }
-    const Rect& r = spec.rect;
+    const Rect& r = params.rect;
     if (!child && r.left == CW_USEDEFAULT)
         m_widget->resize(r.right - r.left, r.bottom - r.top);
     else
         m_widget->setGeometry(r.left, r.top, r.Width(), r.Height());
-    if (!child && !(spec.style & WS_THICKFRAME) && !(spec.style & WS_POPUP))
+    if (!child && !(params.style & WS_THICKFRAME) && !(params.style & WS_POPUP))
         m_widget->setFixedSize(m_widget->size());
-    m_widget->setEnabled(!(spec.style & WS_DISABLED));
+    m_widget->setEnabled(!(params.style & WS_DISABLED));
     OnCreate();
-    if (m_widget && (spec.style & WS_VISIBLE))
+    if (m_widget && (params.style & WS_VISIBLE))
         m_widget->show();
     return m_widget != nullptr;
 }

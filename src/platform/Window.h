@@ -58,7 +58,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool Create(const WindowSpec& spec);
+    bool Create(const WindowSpec& params);
     // Destroys the platform window and those of its children; OnDestroy runs for each, parent first.
     void Destroy();
     // Asks a top-level window to close as if the user closed it (OnClose decides); destroys a child.

@@ -3,8 +3,8 @@
 #include "visual/LanguageText.h"
 #include "visual/VisualManager.h"
 
-CLaunchVisualComponent::CLaunchVisualComponent(LaunchSpec spec, std::unique_ptr<CWndImpl> window)
-    : m_spec(std::move(spec)), m_window(std::move(window)) {}
+CLaunchVisualComponent::CLaunchVisualComponent(LaunchLayout layout, std::unique_ptr<CWndImpl> window)
+    : m_layout(std::move(layout)), m_window(std::move(window)) {}
 
 CLaunchVisualComponent::~CLaunchVisualComponent() = default;
 
@@ -14,18 +14,18 @@ void CLaunchVisualComponent::Release() {
 
 IWnd* CLaunchVisualComponent::GetLaunchButton() {
     if (!m_button) {
-        m_button = std::make_unique<CPictureButton>(m_spec.bitmapId, m_spec.placement,
-                                                    LanguageText(m_spec.buttonTextId));
+        m_button = std::make_unique<CPictureButton>(m_layout.bitmapId, m_layout.placement,
+                                                    LanguageText(m_layout.buttonTextId));
         if (platform::Window* main = PlatformWindowOf(GetVisualManager()->GetMainWindow()))
-            m_button->Create(*main, m_spec.buttonRect(main->GetClientRect().Width()), m_spec.buttonId);
+            m_button->Create(*main, m_layout.buttonRect(main->GetClientRect().Width()), m_layout.buttonId);
     }
     return m_button.get();
 }
 
 void CLaunchVisualComponent::Show() {
     if (!m_window->IsValid())
-        m_window->Create({nullptr, LanguageText(m_spec.windowTextId),
-                          m_spec.windowStyle | platform::WS_VISIBLE, m_spec.windowRect, 0, 128});
+        m_window->Create({nullptr, LanguageText(m_layout.windowTextId),
+                          m_layout.windowStyle | platform::WS_VISIBLE, m_layout.windowRect, 0, 128});
     m_window->SetFocus();
 }
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 // What a visual component shows: its launch button on the main window and its top-level window.
-struct LaunchSpec {
+struct LaunchLayout {
     int bitmapId = 0;
     std::uint32_t buttonTextId = 0;
     int placement = PICTURE_ABOVE;
@@ -22,11 +22,11 @@ struct LaunchSpec {
     platform::Rect windowRect;
 };
 
-// A visual component built from a LaunchSpec: the launch button is created on the main window on first
+// A visual component built from a LaunchLayout: the launch button is created on the main window on first
 // request, the top-level window on the first Show and again after it was closed.
 class CLaunchVisualComponent : public IVisualComponent {
 public:
-    CLaunchVisualComponent(LaunchSpec spec, std::unique_ptr<CWndImpl> window);
+    CLaunchVisualComponent(LaunchLayout layout, std::unique_ptr<CWndImpl> window);
 
     void Release() override;
     IWnd* GetLaunchButton() override;
@@ -38,7 +38,7 @@ protected:
     ~CLaunchVisualComponent() override;
 
 private:
-    LaunchSpec m_spec;
+    LaunchLayout m_layout;
     std::unique_ptr<CWndImpl> m_window;
     std::unique_ptr<CPictureButton> m_button;
 };

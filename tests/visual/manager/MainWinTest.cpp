@@ -23,30 +23,30 @@ protected:
     void OnCreate() override { ++created; }
 };
 
-LaunchSpec JournalSpec() {
-    LaunchSpec spec;
-    spec.bitmapId = 107;
-    spec.buttonTextId = 258;
-    spec.placement = PICTURE_LEFT;
-    spec.buttonRect = [](int width) { return Rect{195, 130, width - 20, 210}; };
-    spec.buttonId = 4099;
-    spec.windowTextId = 258;
-    spec.windowStyle = WS_OVERLAPPEDWINDOW;
-    spec.windowRect = {0, 0, 1000, 700};
-    return spec;
+LaunchLayout JournalLayout() {
+    LaunchLayout params;
+    params.bitmapId = 107;
+    params.buttonTextId = 258;
+    params.placement = PICTURE_LEFT;
+    params.buttonRect = [](int width) { return Rect{195, 130, width - 20, 210}; };
+    params.buttonId = 4099;
+    params.windowTextId = 258;
+    params.windowStyle = WS_OVERLAPPEDWINDOW;
+    params.windowRect = {0, 0, 1000, 700};
+    return params;
 }
 
-LaunchSpec SettingsSpec() {
-    LaunchSpec spec;
-    spec.bitmapId = 106;
-    spec.buttonTextId = 259;
-    spec.placement = PICTURE_ABOVE;
-    spec.buttonRect = [](int) { return Rect{400, 30, 500, 125}; };
-    spec.buttonId = 4100;
-    spec.windowTextId = 259;
-    spec.windowStyle = WS_CAPTION | WS_SYSMENU;
-    spec.windowRect = {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + 700, CW_USEDEFAULT + 500};
-    return spec;
+LaunchLayout SettingsLayout() {
+    LaunchLayout params;
+    params.bitmapId = 106;
+    params.buttonTextId = 259;
+    params.placement = PICTURE_ABOVE;
+    params.buttonRect = [](int) { return Rect{400, 30, 500, 125}; };
+    params.buttonId = 4100;
+    params.windowTextId = 259;
+    params.windowStyle = WS_CAPTION | WS_SYSMENU;
+    params.windowRect = {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + 700, CW_USEDEFAULT + 500};
+    return params;
 }
 
 // Runs an action once the message loop runs, and ends a loop that would otherwise run forever with a
@@ -77,9 +77,9 @@ struct MainWinTest : ::testing::Test {
     CountingWindow* journalWindow = new CountingWindow();
     CountingWindow* settingsWindow = new CountingWindow();
     Owned<IVisualComponent> journal{
-        new CLaunchVisualComponent(JournalSpec(), std::unique_ptr<CWndImpl>(journalWindow))};
+        new CLaunchVisualComponent(JournalLayout(), std::unique_ptr<CWndImpl>(journalWindow))};
     Owned<IVisualComponent> settings{
-        new CLaunchVisualComponent(SettingsSpec(), std::unique_ptr<CWndImpl>(settingsWindow))};
+        new CLaunchVisualComponent(SettingsLayout(), std::unique_ptr<CWndImpl>(settingsWindow))};
     CMainWin* main = nullptr;
 
     void SetUp() override {
