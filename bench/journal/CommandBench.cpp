@@ -105,21 +105,34 @@ const Command kCommands[] = {
 };
 } // namespace
 
+namespace {
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+} // namespace
+
 std::vector<CommandFigure> MeasureCommands(int repetitions) {
     g_families.clear();
     for (const auto& [id, family] : GetPointFamilyModel()->GetFamilies())
         g_families.push_back(id);
     std::vector<CommandFigure> figures;
     for (const Command& command : kCommands) {
-        std::vector<double> seconds;
+        std::vector<double> wall, cpu;
         for (int r = 0; r < repetitions; ++r) {
             const auto started = std::chrono::steady_clock::now();
+            const double cpuStarted = CpuSeconds();
             command.run(r);
-            seconds.push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            cpu.push_back(CpuSeconds() - cpuStarted);
+            wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         }
-        std::sort(seconds.begin(), seconds.end());
-        figures.push_back({command.name, seconds[seconds.size() / 2]});
+        figures.push_back({command.name, Median(wall), Median(cpu)});
     }
     return figures;
 }
