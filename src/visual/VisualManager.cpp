@@ -1,6 +1,6 @@
 #include "visual/VisualManager.h"
 
-#include "settings/store/CaseFold.h"
+#include "Database/CaseFold.h"
 #include "visual/MainWin.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "settings/store/Setting.h"
 
 #include "platform/Registry.h"
-#include "settings/store/CaseFold.h"
+#include "Database/CaseFold.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "settings/store/TypeMap.h"
 
-#include "settings/store/CaseFold.h"
+#include "Database/CaseFold.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "settings/store/CaseFold.h"
+#include "Database/CaseFold.h"
 
 namespace {
 
