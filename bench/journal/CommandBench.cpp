@@ -19,9 +19,6 @@ struct Command {
 int NthKey(const auto& records, int n) {
     return std::next(records.begin(), n)->first;
 }
-int LastKey(const auto& records, int n) {
-    return std::prev(records.end(), n + 1)->first;
-}
 int FirstInspection(int id_family) {
     return NthKey(GetInspectModel()->GetInspectionsOfFamily(id_family), 0);
 }
@@ -42,6 +39,9 @@ InspectInfo Inspection(int id_family) {
     inspect.note = u"bench";
     return inspect;
 }
+
+// The generator writes housing types 0 to 4; AddType adds the next ones.
+constexpr int kFirstAddedType = 5;
 
 const std::vector<InspectHousingInfo> kRows = {{u"", 1, 5, 4, 0, 1, 1}, {u"Nuc", 0, 1, 1, 0, 0, 0}};
 
@@ -86,8 +86,7 @@ const Command kCommands[] = {
     {"MoveHousing", [](int r) { GetHousingModel()->MoveHousing(r + 1, Family(r + 1)); }},
     {"DeleteHousing", [](int r) { GetHousingModel()->DeleteHousing(r + 20); }},
     {"AddType", [](int) { GetHousingModel()->AddType(false, u"Layens"); }},
-    {"DeleteType",
-     [](int) { GetHousingModel()->DeleteType(false, LastKey(GetHousingModel()->GetTypes(false), 0)); }},
+    {"DeleteType", [](int r) { GetHousingModel()->DeleteType(false, kFirstAddedType + r); }},
     {"AddQueenBee",
      [](int r) {
          GetQueenBeeModel()->AddQueenBee(u"yes", u"Queen new", u"", 1720000000, false, 1, Family(r));

@@ -6,10 +6,6 @@
 using Events = std::vector<int>;
 
 namespace {
-std::u16string FakeText(int id) {
-    return u"text " + text::FromInt(id);
-}
-
 std::vector<int> Ids(const std::map<int, HousingInfo>& housings) {
     std::vector<int> ids;
     for (const auto& [id, housing] : housings)
@@ -23,7 +19,6 @@ TEST_F(StoreTest, BuiltInTypesWithoutANameShowTheirLanguageText) {
     Sql(u"INSERT INTO type_frame VALUES (6,''),(7,'')");
     Reload();
     const auto model = [] { return GetHousingModel(); }; // the store is new after each Reload
-    model()->SetTextLookup(FakeText);
     EXPECT_EQ(model()->GetTypeName(false, 3), u"text 8739");
     EXPECT_EQ(model()->GetTypeName(false, 4), u"Dadant");
     EXPECT_EQ(model()->GetTypeName(false, 8), u"");

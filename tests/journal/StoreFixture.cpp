@@ -4,6 +4,7 @@
 #include "Database/Schema.h"
 #include "Database/Text.h"
 #include "journal/JournalStores.h"
+#include "journal/stores/HousingModel.h"
 
 std::int64_t Day(int day, int month, int year) {
     return text::LocalMidnight(day, month, year);
@@ -11,6 +12,7 @@ std::int64_t Day(int day, int month, int year) {
 
 StoreTest::StoreTest() {
     GetDatabaseManager()->Init();
+    UseFakeTexts();
     for (int i = 0; i < 5; ++i) {
         m_recorders[i].events = &events;
         m_recorders[i].id = i + 1;
@@ -30,8 +32,14 @@ void StoreTest::Sql(const std::u16string& sql) {
     ASSERT_FALSE(database->LastRequestFailed()) << text::ToUtf8(sql);
 }
 
+// Built-in type names as "text <id>", without language files.
+void StoreTest::UseFakeTexts() {
+    GetHousingModel()->SetTextLookup([](int id) { return u"text " + text::FromInt(id); });
+}
+
 void StoreTest::Reload() {
     DestroyJournalStores();
+    UseFakeTexts();
     LoadJournalStores();
     events.clear();
 }

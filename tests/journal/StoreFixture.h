@@ -33,6 +33,7 @@ protected:
     std::vector<int> events;
 
 private:
+    static void UseFakeTexts();
     struct Recorder : ISubscriber {
         std::vector<int>* events = nullptr;
         int id = 0;

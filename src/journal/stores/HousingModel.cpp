@@ -8,6 +8,7 @@
 #include "journal/command/JournalCommand.h"
 #include "journal/load/PagedRows.h"
 #include "journal/stores/IdLists.h"
+#include "settings/language/LanguageManager.h"
 
 CHousingModel* GetHousingModel() {
     return StoreInstance<CHousingModel>::Get();
@@ -36,6 +37,9 @@ void MoveHousingsRow(CJournalCommand& command, int id_housing, int old_family, i
 }
 } // namespace
 
+CHousingModel::CHousingModel()
+    : m_textLookup([](int textId) { return GetText(static_cast<TextId>(textId)); }) {}
+
 void CHousingModel::Load() {
     JournalConnection database;
     CPagedRows(u"housings", u"is_delete=0").ForEach<HousingsRow>(*database, [&](const HousingsRow& row) {
@@ -58,7 +62,7 @@ std::map<int, HousingInfo> CHousingModel::GetHousingsOfFamily(int id_family) con
 
 std::u16string CHousingModel::DisplayName(bool frame, int id_type, const std::u16string& stored) const {
     const int last = frame ? kLastBuiltInFrameType : kLastBuiltInHousingType;
-    if (!stored.empty() || id_type < 0 || id_type > last || !m_textLookup)
+    if (!stored.empty() || id_type < 0 || id_type > last)
         return stored;
     return m_textLookup((frame ? kFrameTypeText : kHousingTypeText) + id_type);
 }

@@ -22,8 +22,9 @@ public:
     // Resolves the language text of a built-in type's display name.
     using TextLookup = std::function<std::u16string(int textId)>;
 
+    CHousingModel();
     void Load();
-    // Until set, built-in types without a stored name show empty.
+    // Where built-in type names come from: the language manager's current language, unless set.
     void SetTextLookup(TextLookup lookup) { m_textLookup = std::move(lookup); }
 
     std::map<int, HousingInfo> GetHousings() const { return m_housings; }
