@@ -1,11 +1,27 @@
 #include "platform/Application.h"
 
+#include "platform/FaultGuard.h"
+
 #include <QApplication>
 
 namespace platform {
 
+namespace {
+
+// Delivers every event under the fault guard, so a failure in an event handler reaches the guard
+// around the message loop without crossing the toolkit's own code.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        return DispatchGuarded([&] { return QApplication::notify(receiver, event); });
+    }
+};
+
+} // namespace
+
 struct Application::Impl {
-    QApplication app;
+    GuardedApplication app;
     Impl(int& argc, char** argv) : app(argc, argv) {}
 };
 
