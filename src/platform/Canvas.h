@@ -78,8 +78,10 @@ public:
     void FocusRect(const Rect& rect);
     void FrameControl(const Rect& rect, FrameKind kind, unsigned state);
 
-    // Draws text in the rectangle with DT_ flags; returns the height of the text drawn. With DT_CALCRECT
-    // nothing is drawn and the rectangle's right and bottom are set to the extent of the text.
+    // Draws text in the rectangle with DT_ flags, cut at its edges; returns the height of the text drawn.
+    // Lines are one font height apart and wrap at spaces, so text drawn at the width it was measured at
+    // takes the lines it was measured with. With DT_CALCRECT nothing is drawn and the rectangle's right
+    // and bottom are set to the extent of the text.
     int DrawText(const std::u16string& text, Rect& rect, unsigned flags);
     int DrawText(const std::u16string& text, const Rect& rect, unsigned flags);
     // Draws one line of text with its top-left corner at (x, y).

@@ -3,6 +3,7 @@
 #include "platform/FontImpl.h"
 #include "platform/QtText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -25,6 +26,24 @@ QString StandInFor(const std::u16string& face) {
     return ToQString(face);
 }
 
+int CellHeightAt(QFont& font, int pixelSize) {
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).height();
+}
+
+// A positive height is the whole cell: the character size becomes the largest whose ascent plus descent
+// fit it. Hinted cells do not grow in proportion to the size, so a proportional first guess is
+// corrected a pixel at a time; a guess one pixel too large would make every text wider than asked.
+void FitCellHeight(QFont& font, int cellHeight) {
+    const int atCellSize = CellHeightAt(font, cellHeight);
+    int size = atCellSize > 0 ? std::max(1, cellHeight * cellHeight / atCellSize) : cellHeight;
+    while (size > 1 && CellHeightAt(font, size) > cellHeight)
+        --size;
+    while (CellHeightAt(font, size + 1) <= cellHeight)
+        ++size;
+    font.setPixelSize(size);
+}
+
 QFont MakeFont(const std::u16string& face, int height, int weight, bool italic, bool underline) {
     QFont font(StandInFor(face));
     font.setStyleStrategy(QFont::PreferMatch);
@@ -34,12 +53,8 @@ QFont MakeFont(const std::u16string& face, int height, int weight, bool italic, 
     font.setUnderline(underline);
     const int pixels = height == 0 ? 13 : std::abs(height);
     font.setPixelSize(pixels);
-    if (height > 0) {
-        // A positive height is the whole cell: scale the character size so ascent plus descent fit it.
-        const QFontMetrics cell(font);
-        if (cell.height() > 0 && cell.height() != pixels)
-            font.setPixelSize(std::max(1, pixels * pixels / cell.height()));
-    }
+    if (height > 0)
+        FitCellHeight(font, pixels);
     return font;
 }
 } // namespace

@@ -147,6 +147,42 @@ TEST(CanvasTest, FontsTakeTheirStandInsWithTheAskedSizeAndWeight) {
     EXPECT_GT(regular.Height(), 20);
 }
 
+TEST(CanvasTest, APositiveHeightIsACellTheTextNeverOutgrows) {
+    // The table header font: a cell one pixel too tall came with glyphs one pixel too wide.
+    EXPECT_EQ(Font(u"Arial", 16, FW_BOLD).Height(), 16);
+    EXPECT_EQ(Font(u"Arial", 16).Height(), 16);
+    for (const char16_t* face : {u"Arial", u"MS Sans Serif", u"Book Antiqua"})
+        for (const int weight : {FW_NORMAL, FW_BOLD})
+            for (int height = 8; height <= 40; ++height) {
+                const int cell = Font(face, height, weight).Height();
+                EXPECT_LE(cell, height) << "height " << height << " weight " << weight;
+                EXPECT_GE(cell, height - 3) << "height " << height << " weight " << weight;
+            }
+}
+
+TEST(CanvasTest, WrappedTextDrawnInItsMeasuredRectangleKeepsItsInkInside) {
+    const Font font(u"Arial", 16, FW_BOLD);
+    for (const std::u16string text :
+         {u"Frames in the hive", u"Honey, kg", u"Queen marked", u"Last inspection"})
+        for (int width = 30; width <= 160; width += 7) {
+            Bitmap bitmap(240, 120);
+            Rect measured{20, 20, 20 + width, 20};
+            {
+                Canvas canvas(bitmap);
+                canvas.SetFont(font);
+                canvas.DrawText(text, measured, DT_CALCRECT | DT_WORDBREAK);
+                measured.right = std::max(measured.right, 20 + width);
+                canvas.SetBackTransparent(true);
+                canvas.DrawText(text, static_cast<const Rect&>(measured), DT_CENTER | DT_WORDBREAK);
+            }
+            const Rect ink = InkBox(bitmap, kWhite);
+            EXPECT_GE(ink.left, measured.left) << width;
+            EXPECT_LE(ink.right, measured.right) << width;
+            EXPECT_GE(ink.top, measured.top) << width;
+            EXPECT_LE(ink.bottom, measured.bottom) << width;
+        }
+}
+
 TEST(CanvasTest, ResourceBitmapsHaveTheirSizesAndEditablePixels) {
     struct Case {
         int id, width, height;
