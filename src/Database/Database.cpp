@@ -3,7 +3,11 @@
 #include "Database/DatabaseError.h"
 #include "Database/ErrorBox.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 constexpr char16_t kSourceFile[] = u"Database\\Database";
@@ -23,6 +27,67 @@ struct StatementGuard {
 std::u16string ColumnText(const void* text) {
     return text ? std::u16string(static_cast<const char16_t*>(text)) : std::u16string();
 }
+
+// The digits of one integer value: "-9223372036854775808" is the longest.
+using IntegerText = std::array<char16_t, 20>;
+
+// A value's text as sqlite3_column_text16 gives it, without its conversion for integers, which
+// SQLite would print to UTF-8 and translate to UTF-16 in two fresh allocations per value. A text
+// pointer stays valid while other columns are read: only its own column's conversions or the next
+// step move it.
+std::u16string_view ColumnView(sqlite3_stmt* statement, int column, IntegerText& digits) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        std::array<char, std::tuple_size_v<IntegerText>> narrow;
+        const auto end = std::to_chars(narrow.data(), narrow.data() + narrow.size(),
+                                       static_cast<long long>(sqlite3_column_int64(statement, column)))
+                             .ptr;
+        std::copy(narrow.data(), end, digits.begin());
+        return {digits.data(), static_cast<std::size_t>(end - narrow.data())};
+    }
+    default: {
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
+        const auto length = static_cast<std::size_t>(sqlite3_column_bytes16(statement, column));
+        return text ? std::u16string_view(text, length / sizeof(char16_t)) : std::u16string_view();
+    }
+    }
+}
+
+// Prepares, steps and finalizes one request, calling onRow(statement, columns) on each row. A
+// statement SQLite refuses (or the one CRequestFault arms) is shown and absorbed, setting failed,
+// or raised to the caller in a DATABASE_RAISES_ERRORS build.
+template <class OnRow>
+void RunRequest(sqlite3* handle, const std::u16string& sql, bool& failed, OnRow onRow) {
+    failed = false;
+    StatementGuard guard;
+#ifndef DATABASE_RAISES_ERRORS
+    try {
+#endif
+        const int bytes = static_cast<int>(sql.size() * sizeof(char16_t));
+        if (CRequestFault::NextRequestFails() ||
+            sqlite3_prepare16_v2(handle, sql.c_str(), bytes, &guard.statement, nullptr) != SQLITE_OK)
+            throw CSQLiteError(kSourceFile, kExecFunction, kPrepareLine, handle);
+        int step = sqlite3_step(guard.statement);
+        if (step == SQLITE_DONE)
+            return;
+        if (step != SQLITE_ROW)
+            throw CSQLiteError(kSourceFile, kExecFunction, kStepLine, handle);
+        const int columns = sqlite3_data_count(guard.statement);
+        if (columns == 0)
+            return;
+        while (step == SQLITE_ROW) {
+            onRow(guard.statement, columns);
+            step = sqlite3_step(guard.statement);
+        }
+#ifndef DATABASE_RAISES_ERRORS
+    } catch (const CSQLiteError& error) {
+        ShowDatabaseError(error.FormatText());
+        failed = true;
+    }
+#endif
+}
 } // namespace
 
 namespace {
@@ -35,16 +100,22 @@ void CRequestFault::FailRequest(int nth) {
     g_requestsSinceArmed = 0;
 }
 
-int CRequestFault::RequestsSinceArmed() { return g_requestsSinceArmed; }
+int CRequestFault::RequestsSinceArmed() {
+    return g_requestsSinceArmed;
+}
 
-bool CRequestFault::NextRequestFails() { return ++g_requestsSinceArmed == g_faultAt; }
+bool CRequestFault::NextRequestFails() {
+    return ++g_requestsSinceArmed == g_faultAt;
+}
 
 CDatabase::~CDatabase() {
     if (m_handle)
         sqlite3_close(m_handle);
 }
 
-void CDatabase::Release() { delete this; }
+void CDatabase::Release() {
+    delete this;
+}
 
 void CDatabase::Open() {
     if (m_open)
@@ -58,42 +129,41 @@ void CDatabase::Open() {
 }
 
 RowSet CDatabase::ExecRequest(const std::u16string& sql) {
-    m_lastRequestFailed = false;
     RowSet rows;
-    StatementGuard guard;
-#ifndef DATABASE_RAISES_ERRORS
-    try {
-#endif
-        const int bytes = static_cast<int>(sql.size() * sizeof(char16_t));
-        if (CRequestFault::NextRequestFails() ||
-            sqlite3_prepare16_v2(m_handle, sql.c_str(), bytes, &guard.statement, nullptr) != SQLITE_OK)
-            throw CSQLiteError(kSourceFile, kExecFunction, kPrepareLine, m_handle);
-        int step = sqlite3_step(guard.statement);
-        if (step == SQLITE_DONE)
-            return rows;
-        if (step != SQLITE_ROW)
-            throw CSQLiteError(kSourceFile, kExecFunction, kStepLine, m_handle);
-        const int columns = sqlite3_data_count(guard.statement);
-        if (columns == 0)
-            return rows;
-        while (step == SQLITE_ROW) {
-            RowData row;
-            row.reserve(static_cast<std::size_t>(columns));
-            for (int c = 0; c < columns; ++c) {
-                // Text first: the name pointer stays valid, the text conversion may move the value.
-                std::u16string value = ColumnText(sqlite3_column_text16(guard.statement, c));
-                row.emplace_back(ColumnText(sqlite3_column_name16(guard.statement, c)), std::move(value));
-            }
-            rows.push_back(std::move(row));
-            step = sqlite3_step(guard.statement);
+    RunRequest(m_handle, sql, m_lastRequestFailed, [&](sqlite3_stmt* statement, int columns) {
+        RowData row;
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            // Text first: the name pointer stays valid, the text conversion may move the value.
+            std::u16string value = ColumnText(sqlite3_column_text16(statement, c));
+            row.emplace_back(ColumnText(sqlite3_column_name16(statement, c)), std::move(value));
         }
-#ifndef DATABASE_RAISES_ERRORS
-    } catch (const CSQLiteError& error) {
-        ShowDatabaseError(error.FormatText());
-        m_lastRequestFailed = true;
-    }
-#endif
+        rows.push_back(std::move(row));
+    });
     return rows;
+}
+
+void CDatabase::ReadRows(const std::u16string& sql, const RowVisitor& visit) {
+    std::vector<std::u16string_view> values;
+    std::vector<IntegerText> integers;
+    RunRequest(m_handle, sql, m_lastRequestFailed, [&](sqlite3_stmt* statement, int columns) {
+        values.resize(static_cast<std::size_t>(columns));
+        integers.resize(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            values[static_cast<std::size_t>(c)] =
+                ColumnView(statement, c, integers[static_cast<std::size_t>(c)]);
+        visit(RowView(values));
+    });
+}
+
+void IDatabase::ReadRows(const std::u16string& sql, const RowVisitor& visit) {
+    std::vector<std::u16string_view> values;
+    for (const RowData& row : ExecRequest(sql)) {
+        values.clear();
+        for (const auto& [name, value] : row)
+            values.emplace_back(value);
+        visit(RowView(values));
+    }
 }
 
 bool CDatabase::TableExists(const std::u16string& name) {
@@ -108,4 +178,6 @@ void CDatabase::BeginTransaction(const std::u16string& name) {
     ExecRequest(u"BEGIN TRANSACTION '" + name + u"';");
 }
 
-void CDatabase::EndTransaction(const std::u16string& name) { ExecRequest(u"END TRANSACTION '" + name + u"';"); }
+void CDatabase::EndTransaction(const std::u16string& name) {
+    ExecRequest(u"END TRANSACTION '" + name + u"';");
+}

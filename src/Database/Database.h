@@ -3,9 +3,17 @@
 #include "Database/Base.h"
 #include "Database/RowSet.h"
 
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
+
+// One result row as views of its values' UTF-16 texts, in statement order (SQL NULL is the empty
+// text); valid only while the visitor runs.
+using RowView = std::span<const std::u16string_view>;
+using RowVisitor = std::function<void(RowView)>;
 
 class IDatabase : public IBase {
 public:
@@ -17,6 +25,10 @@ public:
     virtual void Open() = 0;
     virtual std::u16string GetPath() const = 0;
     virtual bool LastRequestFailed() const = 0;
+    // Hands each row of the result to visit: the values ExecRequest would return, the same failure
+    // reporting and LastRequestFailed. This default reads through ExecRequest; the connection streams
+    // the rows without building them.
+    virtual void ReadRows(const std::u16string& sql, const RowVisitor& visit);
 };
 
 // The program's only access to SQLite: runs one SQL text at a time and returns every value as text.
@@ -37,6 +49,8 @@ public:
     void Open() override;
     std::u16string GetPath() const override { return m_fileName; }
     bool LastRequestFailed() const override { return m_lastRequestFailed; }
+    // Views straight into SQLite's UTF-16 value texts: no row, name or value is copied.
+    void ReadRows(const std::u16string& sql, const RowVisitor& visit) override;
 
 private:
     ~CDatabase() override;

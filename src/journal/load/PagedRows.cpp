@@ -56,6 +56,17 @@ std::u16string CPagedRows::PageText(const std::u16string& list, long long after)
     return sql;
 }
 
-long long CPagedRows::PageKey(const RowData& row) {
-    return row.empty() ? 0 : text::LeadingInt64(row.back().second);
+void CPagedRows::ForEachPage(IDatabase& database, const std::u16string& list,
+                             const RowVisitor& visitRow) const {
+    long long after = -1;
+    for (;;) {
+        std::size_t rows = 0;
+        database.ReadRows(PageText(list, after), [&](RowView row) {
+            ++rows;
+            after = row.empty() ? 0 : text::LeadingInt64(row.back()); // the page key, selected last
+            visitRow(row);
+        });
+        if (database.LastRequestFailed() || rows < kPageRows)
+            return;
+    }
 }

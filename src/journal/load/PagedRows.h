@@ -29,10 +29,13 @@ public:
         std::apply([&](const auto&... columns) { (names.emplace_back(columns.name), ...); }, Row::Columns());
         const Selection selection = Select(database, names);
         Row record;
-        ForEachPage(database, selection.list, [&](const RowData& row) {
+        std::u16string value; // one buffer for every value: the record's readers take texts
+        ForEachPage(database, selection.list, [&](RowView row) {
             record = Row{};
-            for (std::size_t i = 0; i < selection.columns.size() && i < row.size(); ++i)
-                readers[selection.columns[i]](record, row[i].second);
+            for (std::size_t i = 0; i < selection.columns.size() && i < row.size(); ++i) {
+                value.assign(row[i]);
+                readers[selection.columns[i]](record, value);
+            }
             if constexpr (requires { record.Complete(); })
                 record.Complete();
             visit(static_cast<const Row&>(record));
@@ -56,21 +59,10 @@ private:
     // Which of the wanted columns the file's tables have, and from which table.
     Selection Select(IDatabase& database, const std::vector<std::u16string>& wanted) const;
 
-    template <class VisitRow>
-    void ForEachPage(IDatabase& database, const std::u16string& list, VisitRow visitRow) const {
-        long long after = -1;
-        for (;;) {
-            const RowSet page = database.ExecRequest(PageText(list, after));
-            for (const RowData& row : page)
-                visitRow(row);
-            if (database.LastRequestFailed() || page.size() < kPageRows)
-                return;
-            after = PageKey(page.back());
-        }
-    }
+    // Streams the selected columns of every row, page by page; stops at a failed request.
+    void ForEachPage(IDatabase& database, const std::u16string& list, const RowVisitor& visitRow) const;
 
     std::u16string PageText(const std::u16string& list, long long after) const;
-    static long long PageKey(const RowData& row);
 
     static constexpr std::size_t kPageRows = 1024;
     std::u16string m_table;

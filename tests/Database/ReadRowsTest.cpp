@@ -1,0 +1,115 @@
+#include "Database/Database.h"
+#include "TempWorkDir.h"
+#include "platform/DialogScript.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+using Values = std::vector<std::vector<std::u16string>>;
+
+// Any other connection: everything passed on, ReadRows left to its default.
+class CPassThroughDatabase final : public IDatabase {
+public:
+    explicit CPassThroughDatabase(IDatabase& target) : m_target(target) {}
+    void Release() override {}
+    RowSet ExecRequest(const std::u16string& sql) override { return m_target.ExecRequest(sql); }
+    bool TableExists(const std::u16string& name) override { return m_target.TableExists(name); }
+    void BeginTransaction(const std::u16string& name) override { m_target.BeginTransaction(name); }
+    void EndTransaction(const std::u16string& name) override { m_target.EndTransaction(name); }
+    bool IsOpen() const override { return m_target.IsOpen(); }
+    void Open() override { m_target.Open(); }
+    std::u16string GetPath() const override { return m_target.GetPath(); }
+    bool LastRequestFailed() const override { return m_target.LastRequestFailed(); }
+
+private:
+    IDatabase& m_target;
+};
+
+Owned<IDatabase> OpenDatabase() {
+    Owned<IDatabase> database(new CDatabase(u"Journal.db"));
+    database->Open();
+    return database;
+}
+
+Values Read(IDatabase& database, const std::u16string& sql) {
+    Values rows;
+    database.ReadRows(sql, [&](RowView row) { rows.emplace_back(row.begin(), row.end()); });
+    return rows;
+}
+
+Values Exec(IDatabase& database, const std::u16string& sql) {
+    Values rows;
+    for (const RowData& row : database.ExecRequest(sql)) {
+        rows.emplace_back();
+        for (const auto& [name, value] : row)
+            rows.back().push_back(value);
+    }
+    return rows;
+}
+} // namespace
+
+TEST(ReadRows, GivesEveryValueAsExecRequestDoes) {
+    TempWorkDir dir;
+    auto database = OpenDatabase();
+    database->ExecRequest(u"CREATE TABLE t(n INTEGER, s TEXT, r REAL, x);");
+    database->ExecRequest(u"INSERT INTO t VALUES(0, 'пасека №3', 2.5, NULL), (-1, '', -0.125, -42), "
+                          u"(9223372036854775807, '12', 1e300, 7), (-9223372036854775808, NULL, NULL, "
+                          u"'Bienenstock 🐝 ülkü');");
+    const std::u16string select = u"SELECT n, s, r, x, n * 2 FROM t ORDER BY rowid;";
+    const Values expected = {
+        {u"0", u"пасека №3", u"2.5", u"", u"0"},
+        {u"-1", u"", u"-0.125", u"-42", u"-2"},
+        {u"9223372036854775807", u"12", u"1.0e+300", u"7", u"1.84467440737096e+19"},
+        {u"-9223372036854775808", u"", u"", u"Bienenstock 🐝 ülkü", u"-1.84467440737096e+19"},
+    };
+    ASSERT_EQ(Exec(*database, select), expected);
+    CPassThroughDatabase other(*database);
+    for (IDatabase* connection : {static_cast<IDatabase*>(database.get()), static_cast<IDatabase*>(&other)}) {
+        EXPECT_EQ(Read(*connection, select), expected);
+        EXPECT_FALSE(connection->LastRequestFailed());
+        EXPECT_TRUE(Read(*connection, u"SELECT n FROM t WHERE n > 9223372036854775806 AND n < 0;").empty());
+    }
+}
+
+TEST(ReadRows, FailureIsReportedOnceExactlyAsExecRequestReportsIt) {
+    TempWorkDir dir;
+    platform::DialogScript script;
+    auto database = OpenDatabase();
+    database->ExecRequest(u"CREATE TABLE t(a INTEGER NOT NULL);");
+    struct Case {
+        std::u16string sql;
+        int failAt; // the CRequestFault to arm, 0 for none
+        std::u16string line;
+    };
+    const std::vector<Case> cases = {
+        {u"SELECT * FROM missing;", 0, u"\nLine:45"},      // refused at prepare
+        {u"INSERT INTO t VALUES(NULL);", 0, u"\nLine:48"}, // fails at the first step
+        {u"SELECT 1;", 1, u"\nLine:45"},                   // the armed test fault
+    };
+    for (const Case& c : cases) {
+        script.ClearBoxes();
+        // Both requests start from the same state: no failure flagged, no SQLite error pending.
+        database->ExecRequest(u"SELECT 1;");
+        CRequestFault::FailRequest(c.failAt);
+        database->ExecRequest(c.sql);
+        ASSERT_TRUE(database->LastRequestFailed());
+        ASSERT_EQ(script.Boxes().size(), 1u);
+        const std::u16string execBox = script.Boxes()[0].text;
+        EXPECT_TRUE(execBox.ends_with(u"\nFunction: CDatabase::ExecRequest" + c.line));
+
+        database->ExecRequest(u"SELECT 1;");
+        CRequestFault::FailRequest(c.failAt);
+        int visits = 0;
+        database->ReadRows(c.sql, [&](RowView) { ++visits; });
+        EXPECT_EQ(visits, 0);
+        EXPECT_TRUE(database->LastRequestFailed());
+        ASSERT_EQ(script.Boxes().size(), 2u);
+        EXPECT_EQ(script.Boxes()[1].text, execBox);
+        EXPECT_EQ(CRequestFault::RequestsSinceArmed(), 1);
+    }
+    CRequestFault::FailRequest(0);
+    database->ReadRows(u"SELECT 1;", [](RowView) {});
+    EXPECT_FALSE(database->LastRequestFailed());
+}
