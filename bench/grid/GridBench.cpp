@@ -24,9 +24,9 @@ namespace {
 struct Clock {
     using time_point = double;
     static double now() {
-        timespec spec{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spec);
-        return spec.tv_sec * 1e3 + spec.tv_nsec / 1e6;
+        timespec params{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &params);
+        return params.tv_sec * 1e3 + params.tv_nsec / 1e6;
     }
 };
 

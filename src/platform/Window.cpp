@@ -48,7 +48,7 @@ Window::~Window() {
     Destroy();
 }
 
-bool Window::Create(const WindowSpec& params) {
+bool Window::Create(const WindowParams& params) {
     if (m_widget)
         return false;
     const bool child = (params.style & WS_CHILD) != 0;

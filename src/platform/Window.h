@@ -34,7 +34,7 @@ enum WindowStyle : unsigned {
 // A left or top of CW_USEDEFAULT places a top-level window where the platform chooses.
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
-struct WindowSpec {
+struct WindowParams {
     Window* parent = nullptr; // the parent of a child window, the owner of a top-level one
     std::u16string caption;
     unsigned style = WS_VISIBLE;
@@ -58,7 +58,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool Create(const WindowSpec& params);
+    bool Create(const WindowParams& params);
     // Destroys the platform window and those of its children; OnDestroy runs for each, parent first.
     void Destroy();
     // Asks a top-level window to close as if the user closed it (OnClose decides); destroys a child.

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-WindowSpec TopLevel() {
+WindowParams TopLevel() {
     return {nullptr, u"Probe", WS_VISIBLE | WS_CAPTION | WS_SYSMENU, {10, 10, 210, 110}};
 }
 } // namespace

@@ -38,17 +38,17 @@ void NativeControl::NotifyParent(int code) {
                         reinterpret_cast<std::intptr_t>(static_cast<Window*>(this)));
 }
 
-WindowSpec NativeHost::ChildSpec(Window& parent, const Rect& rect, int id, unsigned style) {
-    WindowSpec spec;
-    spec.parent = &parent;
-    spec.style = WS_CHILD | (style & (WS_VISIBLE | WS_DISABLED));
-    spec.rect = rect;
-    spec.id = id;
-    return spec;
+WindowParams NativeHost::ChildSpec(Window& parent, const Rect& rect, int id, unsigned style) {
+    WindowParams params;
+    params.parent = &parent;
+    params.style = WS_CHILD | (style & (WS_VISIBLE | WS_DISABLED));
+    params.rect = rect;
+    params.id = id;
+    return params;
 }
 
-bool NativeHost::Create(const WindowSpec& spec, QWidget* native) {
-    if (!m_control.Create(spec)) {
+bool NativeHost::Create(const WindowParams& params, QWidget* native) {
+    if (!m_control.Create(params)) {
         delete native;
         return false;
     }

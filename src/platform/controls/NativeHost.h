@@ -16,9 +16,9 @@ public:
     explicit NativeHost(NativeControl& control) : m_control(control) {}
 
     // A child window's creation data; only the visible and disabled bits of the style count here.
-    static WindowSpec ChildSpec(Window& parent, const Rect& rect, int id, unsigned style);
+    static WindowParams ChildSpec(Window& parent, const Rect& rect, int id, unsigned style);
     // Creates the control's window with the widget inside; the window owns the widget.
-    bool Create(const WindowSpec& spec, QWidget* native);
+    bool Create(const WindowParams& params, QWidget* native);
     QWidget* Native() const;
     // Extra widgets whose input counts as the control's own (the inner edit field of a drop-down list).
     void Watch(QWidget* inner);

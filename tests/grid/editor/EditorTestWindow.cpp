@@ -36,11 +36,11 @@ CEditorTestWindow::CEditorTestWindow() : m_form(this) {
 }
 
 void CEditorTestWindow::Open(int width, int height) {
-    platform::WindowSpec spec;
-    spec.caption = u"Editor form";
-    spec.style = platform::WS_VISIBLE | platform::WS_OVERLAPPEDWINDOW;
-    spec.rect = platform::RectOfSize(40, 40, width, height);
-    Create(spec);
+    platform::WindowParams params;
+    params.caption = u"Editor form";
+    params.style = platform::WS_VISIBLE | platform::WS_OVERLAPPEDWINDOW;
+    params.rect = platform::RectOfSize(40, 40, width, height);
+    Create(params);
 }
 
 CEditItem& CEditorTestWindow::Row(RowId id) const {

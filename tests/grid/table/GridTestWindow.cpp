@@ -29,11 +29,11 @@ CGridTestWindow::~CGridTestWindow() {
 }
 
 void CGridTestWindow::Open(int width, int height) {
-    platform::WindowSpec spec;
-    spec.caption = u"Grid";
-    spec.style = platform::WS_VISIBLE | platform::WS_POPUP;
-    spec.rect = platform::RectOfSize(40, 40, width, height);
-    Create(spec);
+    platform::WindowParams params;
+    params.caption = u"Grid";
+    params.style = platform::WS_VISIBLE | platform::WS_POPUP;
+    params.rect = platform::RectOfSize(40, 40, width, height);
+    Create(params);
 }
 
 void CGridTestWindow::OnCreate() {

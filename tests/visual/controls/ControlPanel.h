@@ -20,10 +20,10 @@ public:
     };
 
     ControlPanel() {
-        platform::WindowSpec spec;
-        spec.style = platform::WS_VISIBLE | platform::WS_CAPTION;
-        spec.rect = platform::RectOfSize(50, 50, 460, 420);
-        Create(spec);
+        platform::WindowParams params;
+        params.style = platform::WS_VISIBLE | platform::WS_CAPTION;
+        params.rect = platform::RectOfSize(50, 50, 460, 420);
+        Create(params);
         platform::test::Pump();
     }
 

@@ -23,10 +23,10 @@ public:
     };
 
     TestParent() {
-        platform::WindowSpec spec;
-        spec.style = platform::WS_VISIBLE | platform::WS_CAPTION;
-        spec.rect = platform::RectOfSize(100, 100, 400, 300);
-        Create(spec);
+        platform::WindowParams params;
+        params.style = platform::WS_VISIBLE | platform::WS_CAPTION;
+        params.rect = platform::RectOfSize(100, 100, 400, 300);
+        Create(params);
         platform::test::Pump();
     }
 
