@@ -2,7 +2,7 @@
 
 #include "Database/Database.h"
 #include "Database/Schema.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "Database/tables/JournalIndexes.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "LargeJournal.h"
 
 #include "Database/Database.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "LegacyJournal.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "RecordingDatabase.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 RowSet CRecordingDatabase::ExecRequest(const std::u16string& sql) {
     m_statements.push_back(sql);

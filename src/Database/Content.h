@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database/Base.h"
+#include "core/Base.h"
 #include "Database/RowSet.h"
 
 // A row object of a result, and the input and output record of tables and operations.

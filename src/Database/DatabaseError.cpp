@@ -1,6 +1,6 @@
 #include "Database/DatabaseError.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 #include <sqlite3.h>
 

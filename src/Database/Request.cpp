@@ -1,6 +1,6 @@
 #include "Database/Request.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 void CRequest::SetText(const std::u16string& sqlTemplate) {
     m_template = sqlTemplate;

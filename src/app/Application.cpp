@@ -3,7 +3,7 @@
 #include "Database/DatabaseManager.h"
 #include "app/JournalComponent.h"
 #include "app/SettingsComponent.h"
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 #include "settings/store/SettingsManager.h"
 #include "visual/MainWin.h"
 #include "visual/VisualManager.h"

@@ -1,6 +1,6 @@
 #include "app/Component.h"
 
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 #include "settings/store/Setting.h"
 #include "visual/VisualComponent.h"
 

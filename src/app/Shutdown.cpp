@@ -1,10 +1,10 @@
 #include "app/Shutdown.h"
 
 #include "Database/DatabaseManager.h"
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 #include "grid/layout/GridLayoutDocument.h"
 #include "journal/JournalStores.h"
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 #include "settings/store/SettingsManager.h"
 #include "visual/VisualManager.h"
 

@@ -3,7 +3,7 @@
 #include "Database/Database.h"
 #include "Database/DatabaseError.h"
 #include "Database/ErrorBox.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "migration/CurrentJournal.h"
 #include "migration/MigrationTransaction.h"
 #include "migration/SchemaVersion.h"

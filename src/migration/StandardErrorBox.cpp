@@ -1,5 +1,5 @@
 #include "Database/ErrorBox.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #include "migration/StepTo030.h"
 
 #include "Database/Database.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "migration/MigrationSchema.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "platform/Bitmap.h"
 
-#include "platform/BitmapImpl.h"
-#include "platform/Resources.h"
+#include "platform/private/BitmapImpl.h"
+#include "platform/private/Resources.h"
 
 #include <QColor>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "platform/Canvas.h"
 
-#include "platform/BitmapImpl.h"
-#include "platform/CanvasImpl.h"
-#include "platform/FontImpl.h"
-#include "platform/Resources.h"
+#include "platform/private/BitmapImpl.h"
+#include "platform/private/CanvasImpl.h"
+#include "platform/private/FontImpl.h"
+#include "platform/private/Resources.h"
 
 #include <QPolygon>
 #include <QVector>

@@ -1,5 +1,5 @@
 #include "platform/Canvas.h"
-#include "platform/CanvasImpl.h"
+#include "platform/private/CanvasImpl.h"
 #include "platform/SystemColors.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/Canvas.h"
-#include "platform/CanvasImpl.h"
-#include "platform/FontImpl.h"
-#include "platform/QtText.h"
+#include "platform/private/CanvasImpl.h"
+#include "platform/private/FontImpl.h"
+#include "platform/private/QtText.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "platform/DialogScript.h"
 #include "platform/MessageBox.h"
-#include "platform/WindowWidget.h"
+#include "platform/private/WindowWidget.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

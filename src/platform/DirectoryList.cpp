@@ -1,6 +1,6 @@
 #include "platform/DirectoryList.h"
 
-#include "platform/QtText.h"
+#include "platform/private/QtText.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "platform/IniFile.h"
 
-#include "platform/QtText.h"
+#include "platform/private/QtText.h"
 
 #include <QFile>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "platform/KeyCodes.h"
+#include "platform/private/KeyCodes.h"
 
 #include "platform/Messages.h"
 

@@ -1,7 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/DialogScript.h"
-#include "platform/QtText.h"
+#include "platform/private/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>

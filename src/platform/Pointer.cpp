@@ -1,6 +1,6 @@
 #include "platform/Pointer.h"
 
-#include "platform/PointerState.h"
+#include "platform/private/PointerState.h"
 
 #include <QCursor>
 #include <QGuiApplication>

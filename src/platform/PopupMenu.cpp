@@ -1,8 +1,8 @@
 #include "platform/PopupMenu.h"
 
 #include "platform/DialogScript.h"
-#include "platform/QtText.h"
-#include "platform/WindowWidget.h"
+#include "platform/private/QtText.h"
+#include "platform/private/WindowWidget.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "platform/Registry.h"
 
-#include "platform/QtText.h"
+#include "platform/private/QtText.h"
 
 #include <QSettings>
 #include <QStandardPaths>

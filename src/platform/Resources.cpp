@@ -1,4 +1,4 @@
-#include "platform/Resources.h"
+#include "platform/private/Resources.h"
 
 #include <QString>
 #include <map>

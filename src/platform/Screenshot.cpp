@@ -1,7 +1,7 @@
 #include "platform/Screenshot.h"
 
-#include "platform/BitmapImpl.h"
-#include "platform/WindowWidget.h"
+#include "platform/private/BitmapImpl.h"
+#include "platform/private/WindowWidget.h"
 
 #include <QPixmap>
 #include <QString>

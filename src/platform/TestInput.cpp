@@ -1,7 +1,7 @@
 #include "platform/TestInput.h"
 
-#include "platform/KeyCodes.h"
-#include "platform/WindowWidget.h"
+#include "platform/private/KeyCodes.h"
+#include "platform/private/WindowWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -111,6 +111,16 @@ void Pump(int milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     } while (timer.elapsed() < milliseconds);
+}
+
+bool PumpUntil(const std::function<bool()>& done, int deadlineMilliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < deadlineMilliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return done();
 }
 
 } // namespace platform::test

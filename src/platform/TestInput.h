@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 
+#include <functional>
 #include <string>
 
 // Test support: real input events delivered to the program's windows through the toolkit, as a user
@@ -25,5 +26,7 @@ void Key(int virtualKey, char16_t character = 0, unsigned modifiers = 0);
 void Type(const std::u16string& text);
 // Lets queued messages, timers and paints arrive; waits at least the given milliseconds.
 void Pump(int milliseconds = 0);
+// Lets messages, timers and paints arrive until done() holds or the deadline passes; answers done().
+bool PumpUntil(const std::function<bool()>& done, int deadlineMilliseconds = 5000);
 
 } // namespace platform::test

@@ -1,8 +1,8 @@
 #include "platform/ToolBar.h"
 
-#include "platform/BitmapImpl.h"
-#include "platform/QtText.h"
-#include "platform/WindowWidget.h"
+#include "platform/private/BitmapImpl.h"
+#include "platform/private/QtText.h"
+#include "platform/private/WindowWidget.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "platform/Window.h"
 
 #include "platform/Bitmap.h"
-#include "platform/PointerState.h"
-#include "platform/QtText.h"
-#include "platform/Resources.h"
-#include "platform/WindowWidget.h"
+#include "platform/private/PointerState.h"
+#include "platform/private/QtText.h"
+#include "platform/private/Resources.h"
+#include "platform/private/WindowWidget.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -70,10 +70,12 @@ bool Window::Create(const WindowParams& params) {
     if (!child && r.left == CW_USEDEFAULT)
         m_widget->resize(r.right - r.left, r.bottom - r.top);
     else
-        m_widget->setGeometry(r.left, r.top, r.Width(), r.Height());
+        Place(r);
     if (!child && !(params.style & WS_THICKFRAME) && !(params.style & WS_POPUP))
         m_widget->setFixedSize(m_widget->size());
     m_widget->setEnabled(!(params.style & WS_DISABLED));
+    if (child && (params.style & WS_TABSTOP))
+        m_widget->setFocusPolicy(Qt::StrongFocus);
     OnCreate();
     if (m_widget && (params.style & WS_VISIBLE))
         m_widget->show();
@@ -177,9 +179,20 @@ void Window::Move(const Rect& rect, bool repaint) {
         return;
     if (m_widget->isWindow() && m_widget->minimumSize() == m_widget->maximumSize())
         m_widget->setFixedSize(rect.Width(), rect.Height());
-    m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    Place(rect);
     if (repaint)
         m_widget->update();
+}
+
+// A top-level window's position is that of its frame, so a window placed at (0, 0) keeps its title
+// bar and close box on the screen; a child's is that of its client area within the parent.
+void Window::Place(const Rect& rect) {
+    if (m_widget->isWindow()) {
+        m_widget->resize(rect.Width(), rect.Height());
+        m_widget->move(rect.left, rect.top);
+    } else {
+        m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    }
 }
 
 void Window::Show(bool visible) {

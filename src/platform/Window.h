@@ -125,6 +125,7 @@ protected:
 private:
     friend class WindowWidget;
     void Detach();
+    void Place(const Rect& rect);
 
     WindowWidget* m_widget = nullptr;
     Window* m_parent = nullptr;

@@ -1,8 +1,8 @@
-#include "platform/WindowWidget.h"
+#include "platform/private/WindowWidget.h"
 
-#include "platform/CanvasImpl.h"
-#include "platform/KeyCodes.h"
-#include "platform/PointerState.h"
+#include "platform/private/CanvasImpl.h"
+#include "platform/private/KeyCodes.h"
+#include "platform/private/PointerState.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -69,9 +69,12 @@ bool WindowWidget::event(QEvent* event) {
             m_owner->OnMessage(posted->message, posted->first, posted->second);
         return true;
     }
-    // Tab is a key like any other here, not a move of the focus.
+    // Tab reaches the window as a key like any other; only when the window leaves it alone does the
+    // focus move on to the next (or, with Shift, the previous) tab stop, as in a dialog.
     if (event->type() == QEvent::KeyPress) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!DeliverKey(key, true) && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         return true;
     }
     return QWidget::event(event);

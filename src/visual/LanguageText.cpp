@@ -1,6 +1,6 @@
 #include "visual/LanguageText.h"
 
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 
 std::u16string LanguageText(std::uint32_t textId) {
     return GetLanguageManager()->GetText(textId);

@@ -58,9 +58,9 @@ CPictureButton::~CPictureButton() {
     Destroy();
 }
 
-bool CPictureButton::Create(platform::Window& parent, const platform::Rect& rect, int id) {
-    return platform::Window::Create({&parent, m_caption, platform::WS_CHILD | platform::WS_VISIBLE, rect, id,
-                                     0, platform::Pointer::Hand});
+bool CPictureButton::Create(platform::Window& parent, const platform::Rect& rect, int id, bool tabStop) {
+    const unsigned style = platform::WS_CHILD | platform::WS_VISIBLE | (tabStop ? platform::WS_TABSTOP : 0u);
+    return platform::Window::Create({&parent, m_caption, style, rect, id, 0, platform::Pointer::Hand});
 }
 
 void CPictureButton::OnCreate() {
@@ -115,6 +115,11 @@ void CPictureButton::OnPaint(platform::Canvas& canvas) {
     canvas.SetBackColor(background);
     canvas.SetTextColor(platform::Rgb(0, 0, 0));
     canvas.DrawText(m_wrapped, m_textRect, platform::DT_CENTER | platform::DT_NOPREFIX);
+    if (HasFocus()) {
+        platform::Rect mark = GetClientRect();
+        mark.left += 3, mark.top += 3, mark.right -= 3, mark.bottom -= 3;
+        canvas.FocusRect(mark);
+    }
 }
 
 void CPictureButton::SetPressed(bool pressed) {
@@ -122,6 +127,51 @@ void CPictureButton::SetPressed(bool pressed) {
         return;
     m_pressed = pressed;
     Invalidate();
+}
+
+void CPictureButton::Click() {
+    if (platform::Window* parent = GetParent())
+        parent->SendMsg(platform::WM_COMMAND, platform::MakeParam(GetId(), platform::BN_CLICKED),
+                        reinterpret_cast<std::intptr_t>(static_cast<platform::Window*>(this)));
+}
+
+void CPictureButton::OnFocus(bool gained) {
+    if (!gained && m_spaceDown) {
+        m_spaceDown = false;
+        SetPressed(false);
+    }
+    Invalidate();
+}
+
+// Space presses the button and clicks on release; Enter clicks at once; Escape lets a held Space go
+// without a click.
+bool CPictureButton::OnKey(const platform::KeyEvent& event) {
+    const bool down = event.kind == platform::WM_KEYDOWN;
+    const bool up = event.kind == platform::WM_KEYUP;
+    switch (event.key) {
+    case platform::VK_SPACE:
+        if (down && !event.autoRepeat) {
+            m_spaceDown = true;
+            SetPressed(true);
+        } else if (up && m_spaceDown) {
+            m_spaceDown = false;
+            SetPressed(false);
+            Click();
+        }
+        return down || up;
+    case platform::VK_RETURN:
+        if (down && !event.autoRepeat)
+            Click();
+        return down || up;
+    case platform::VK_ESCAPE:
+        if (down && m_spaceDown) {
+            m_spaceDown = false;
+            SetPressed(false);
+        }
+        return down || up;
+    default:
+        return false;
+    }
 }
 
 bool CPictureButton::OnMouse(const platform::MouseEvent& event) {
@@ -141,9 +191,7 @@ bool CPictureButton::OnMouse(const platform::MouseEvent& event) {
         m_tracking = false;
         SetPressed(false);
         if (clicked)
-            if (platform::Window* parent = GetParent())
-                parent->SendMsg(platform::WM_COMMAND, platform::MakeParam(GetId(), platform::BN_CLICKED),
-                                reinterpret_cast<std::intptr_t>(static_cast<platform::Window*>(this)));
+            Click();
         return true;
     }
     default:

@@ -12,14 +12,15 @@ enum PicturePlacement : int { PICTURE_ABOVE = 0, PICTURE_LEFT = 1, PICTURE_BELOW
 
 // The launcher's owner-drawn push button: a resource bitmap whose white shows the launcher's background,
 // darkened while pressed, and a word-wrapped caption. A click sends WM_COMMAND (id, BN_CLICKED) to the
-// parent.
+// parent. A button created as a tab stop takes the focus by Tab, shows a focus mark and is pressed by
+// Space or Enter.
 class CPictureButton : public CWndImpl {
 public:
     CPictureButton(int bitmapId, int placement, std::u16string caption);
     ~CPictureButton() override;
 
     // Creates the visible button on the parent.
-    bool Create(platform::Window& parent, const platform::Rect& rect, int id);
+    bool Create(platform::Window& parent, const platform::Rect& rect, int id, bool tabStop = false);
 
     bool IsPressed() const { return m_pressed; }
     const std::u16string& GetWrappedCaption() const { return m_wrapped; }
@@ -31,10 +32,13 @@ protected:
     void OnPaint(platform::Canvas& canvas) override;
     void OnSize(int width, int height) override;
     bool OnMouse(const platform::MouseEvent& event) override;
+    bool OnKey(const platform::KeyEvent& event) override;
+    void OnFocus(bool gained) override;
 
 private:
     void Layout();
     void SetPressed(bool pressed);
+    void Click();
 
     int m_bitmapId;
     int m_placement;
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<platform::Font> m_font;
     bool m_pressed = false;
     bool m_tracking = false;
+    bool m_spaceDown = false;
 };
 
 // The launcher's background, which white in a picture button's bitmap stands for.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database/Base.h"
+#include "core/Base.h"
 #include "visual/Wnd.h"
 
 // One application component's face: a launch button on the main window and a top-level window.

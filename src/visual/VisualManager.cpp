@@ -1,6 +1,6 @@
 #include "visual/VisualManager.h"
 
-#include "Database/CaseFold.h"
+#include "core/CaseFold.h"
 #include "visual/MainWin.h"
 
 namespace {

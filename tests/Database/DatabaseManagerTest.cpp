@@ -1,6 +1,6 @@
 #include "Database/DatabaseManager.h"
 #include "Database/Schema.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "TempWorkDir.h"
 #include "platform/DialogScript.h"
 

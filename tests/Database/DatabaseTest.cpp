@@ -1,8 +1,8 @@
 #include "Database/Database.h"
 #include "Database/DatabaseError.h"
-#include "Database/Date.h"
+#include "core/Date.h"
 #include "Database/Result.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "TempWorkDir.h"
 #include "platform/DialogScript.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Database/Database.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "TempWorkDir.h"
 #include "platform/DialogScript.h"
 

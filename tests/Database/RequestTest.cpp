@@ -1,5 +1,5 @@
 #include "Database/Request.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Database/Request.h"
 #include "Database/Schema.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "Database/tables/EvacuationTable.h"
 #include "Database/tables/FamiliesTable.h"
 #include "Database/tables/FieldValuesTable.h"

@@ -1,4 +1,5 @@
 #include "Database/DatabaseManager.h"
+#include "ScreenshotPath.h"
 #include "TempWorkDir.h"
 #include "app/Application.h"
 #include "app/Component.h"
@@ -6,7 +7,7 @@
 #include "platform/Registry.h"
 #include "platform/Screenshot.h"
 #include "platform/TestInput.h"
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 #include "visual/MainWin.h"
 #include "visual/VisualComponent.h"
 #include "visual/VisualManager.h"
@@ -69,5 +70,5 @@ TEST_F(StartupTest, TheLaunchButtonsOpenTheJournalAndSettingsWindows) {
     EXPECT_EQ(settingsWindow->GetClientRect(), (platform::Rect{0, 0, 700, 500}));
     platform::SaveScreenshot(
         Launcher(),
-        (std::filesystem::path(VELMOR_SOURCE_DIR) / "docs/screenshots/velmor-launcher.png").string());
+        ScreenshotPath("velmor-launcher.png"));
 }

@@ -1,6 +1,6 @@
 #include "journal/stores/HousingModel.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "StoreFixture.h"
 
 using Events = std::vector<int>;

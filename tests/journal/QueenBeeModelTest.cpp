@@ -1,6 +1,6 @@
 #include "journal/stores/QueenBeeModel.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "StoreFixture.h"
 
 using Events = std::vector<int>;

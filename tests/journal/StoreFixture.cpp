@@ -2,7 +2,7 @@
 
 #include "Database/DatabaseManager.h"
 #include "Database/Schema.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "journal/JournalStores.h"
 #include "journal/stores/HousingModel.h"
 

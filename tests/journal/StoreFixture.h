@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TempWorkDir.h"
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/DialogScript.h"
 
 #include <array>

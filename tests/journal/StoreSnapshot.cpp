@@ -1,4 +1,4 @@
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "StoreFixture.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"

@@ -1,5 +1,5 @@
 #include "Database/DatabaseError.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "JournalProbe.h"
 #include "LegacyJournal.h"
 #include "TempWorkDir.h"

@@ -128,8 +128,9 @@ TEST(WindowTest, TimersTickOnTheirWindow) {
     ProbeWindow window;
     ASSERT_TRUE(window.Create(TopLevel()));
     window.SetTimer(1, 10);
-    test::Pump(60);
-    EXPECT_EQ(window.timerTicks, 1);
+    EXPECT_TRUE(test::PumpUntil([&] { return window.timerTicks > 0; }));
+    test::Pump(30);
+    EXPECT_EQ(window.timerTicks, 1) << "the timer was killed at its first tick";
 }
 
 TEST(WindowTest, MovingChangesTheClientRectangle) {

@@ -1,6 +1,6 @@
 #include "platform/Registry.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "SettingsTestSupport.h"
 #include "platform/Printers.h"
 

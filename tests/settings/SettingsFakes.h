@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 #include "settings/store/JournalViewSource.h"
 #include "settings/store/SettingsServices.h"
 

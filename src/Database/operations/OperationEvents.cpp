@@ -1,6 +1,6 @@
 #include "Database/operations/OperationEvents.h"
 
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 
 namespace {
 OperationEventSink g_sink;

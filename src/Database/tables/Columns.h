@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Database/Date.h"
-#include "Database/Text.h"
+#include "core/Date.h"
+#include "core/Text.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Database/tables/SqlValue.h"
 
 #include "Database/Request.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 
 namespace {
 struct Binder {

@@ -1,6 +1,6 @@
 #include "Database/tables/TypeTable.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 void CTypeTable::Update(IDatabase& database) {
     Run(database, u"UPDATE ", u" SET name=? WHERE id_type=?", {record.name, record.id_type});

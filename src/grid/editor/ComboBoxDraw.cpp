@@ -1,6 +1,6 @@
 #include "grid/editor/ComboBoxDraw.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "grid/editor/ArrowKeys.h"
 #include "grid/editor/EditorServices.h"
 #include "platform/Messages.h"

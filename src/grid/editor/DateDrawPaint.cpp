@@ -1,8 +1,8 @@
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "grid/editor/DateDraw.h"
 #include "platform/Canvas.h"
 #include "platform/SystemColors.h"
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "grid/table/RowOrder.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <charconv>

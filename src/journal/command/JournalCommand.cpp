@@ -1,7 +1,7 @@
 #include "journal/command/JournalCommand.h"
 
 #include "Database/tables/Transaction.h"
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 
 CJournalCommand::CJournalCommand(std::u16string transaction)
     : m_database(*m_connection), m_transaction(std::move(transaction)) {

@@ -1,6 +1,6 @@
 #include "journal/load/PagedRows.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 #include "Database/operations/UpdateFHOperation.h"
 #include "Database/tables/HousingsTable.h"
 #include "Database/tables/TypeTable.h"
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 #include "journal/StoreInstance.h"
 #include "journal/command/JournalCommand.h"
 #include "journal/load/PagedRows.h"
 #include "journal/stores/IdLists.h"
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 
 CHousingModel* GetHousingModel() {
     return StoreInstance<CHousingModel>::Get();

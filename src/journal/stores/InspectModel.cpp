@@ -3,7 +3,7 @@
 #include "Database/operations/DeleteOperation.h"
 #include "Database/operations/InspectOperations.h"
 #include "Database/tables/JournalTable.h"
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 #include "journal/StoreInstance.h"
 #include "journal/command/JournalCommand.h"
 #include "journal/load/PagedRows.h"

@@ -6,7 +6,7 @@
 #include "Database/operations/RenameOperation.h"
 #include "Database/tables/FamiliesTable.h"
 #include "Database/tables/PointsTable.h"
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 #include "journal/StoreInstance.h"
 #include "journal/command/JournalCommand.h"
 #include "journal/load/PagedRows.h"

@@ -2,7 +2,7 @@
 
 #include "Database/operations/QueenBeeOperations.h"
 #include "Database/tables/QueenBeeTable.h"
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 #include "journal/StoreInstance.h"
 #include "journal/command/JournalCommand.h"
 #include "journal/load/PagedRows.h"

@@ -1,6 +1,6 @@
 #include "platform/controls/DatePicker.h"
 
-#include "platform/controls/NativeHost.h"
+#include "platform/private/NativeHost.h"
 
 #include <QDateEdit>
 #include <QDateTime>

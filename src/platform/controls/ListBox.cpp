@@ -1,8 +1,8 @@
 #include "platform/controls/ListBox.h"
 
-#include "platform/BitmapImpl.h"
-#include "platform/QtText.h"
-#include "platform/controls/NativeHost.h"
+#include "platform/private/BitmapImpl.h"
+#include "platform/private/QtText.h"
+#include "platform/private/NativeHost.h"
 
 #include <QGuiApplication>
 #include <QListWidget>

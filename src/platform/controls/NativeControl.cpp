@@ -1,10 +1,10 @@
 #include "platform/controls/NativeControl.h"
 
-#include "platform/FontImpl.h"
-#include "platform/KeyCodes.h"
-#include "platform/PointerState.h"
-#include "platform/WindowWidget.h"
-#include "platform/controls/NativeHost.h"
+#include "platform/private/FontImpl.h"
+#include "platform/private/KeyCodes.h"
+#include "platform/private/PointerState.h"
+#include "platform/private/WindowWidget.h"
+#include "platform/private/NativeHost.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "platform/controls/ScrollBar.h"
 
-#include "platform/controls/NativeHost.h"
+#include "platform/private/NativeHost.h"
 
 #include <QScrollBar>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "platform/controls/Static.h"
 
-#include "platform/CanvasImpl.h"
-#include "platform/QtText.h"
-#include "platform/controls/NativeHost.h"
+#include "platform/private/CanvasImpl.h"
+#include "platform/private/QtText.h"
+#include "platform/private/NativeHost.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "platform/controls/TabControl.h"
 
-#include "platform/QtText.h"
-#include "platform/controls/NativeHost.h"
+#include "platform/private/QtText.h"
+#include "platform/private/NativeHost.h"
 
 #include <QTabBar>
 

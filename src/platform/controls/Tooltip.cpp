@@ -1,7 +1,7 @@
 #include "platform/controls/Tooltip.h"
 
-#include "platform/QtText.h"
-#include "platform/WindowWidget.h"
+#include "platform/private/QtText.h"
+#include "platform/private/WindowWidget.h"
 
 #include <QApplication>
 #include <QEvent>

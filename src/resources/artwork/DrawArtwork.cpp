@@ -194,6 +194,9 @@ Bitmap Icon(int size) {
 }
 } // namespace
 
+// The sizes a desktop's icon theme asks for, from menus and panels to large launchers.
+constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <src/resources folder>\n", argv[0]);
@@ -214,6 +217,7 @@ int main(int argc, char** argv) {
     Save(ListBullet(), "bitmap/134.png");
     Save(CardPicture(), "bitmap/135.png");
     Save(Icon(32), "icon/128.png");
-    Save(Icon(128), "icon/velmor.png");
+    for (const int size : kDesktopIconSizes)
+        Save(Icon(size), "icon/desktop/" + std::to_string(size) + ".png");
     return 0;
 }

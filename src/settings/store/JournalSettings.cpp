@@ -1,10 +1,10 @@
 #include "settings/store/JournalSettings.h"
 
-#include "Database/Text.h"
-#include "settings/language/TextIds.h"
+#include "core/Text.h"
+#include "language/TextIds.h"
 #include "settings/store/ListText.h"
 #include "settings/store/SettingValues.h"
-#include "settings/store/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 #include "settings/store/SettingsServices.h"
 #include "visual/controls/ListState.h"
 

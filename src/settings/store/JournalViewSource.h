@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 
 #include <optional>
 #include <string>

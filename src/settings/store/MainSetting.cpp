@@ -1,9 +1,9 @@
 #include "settings/store/MainSetting.h"
 
 #include "platform/Printers.h"
-#include "settings/language/TextIds.h"
+#include "language/TextIds.h"
 #include "settings/store/SettingValues.h"
-#include "settings/store/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "settings/store/Setting.h"
 
 #include "platform/Registry.h"
-#include "Database/CaseFold.h"
+#include "core/CaseFold.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Database/Base.h"
+#include "core/Base.h"
 #include "platform/Window.h"
 #include "platform/controls/ListBox.h"
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 #include "visual/controls/ControlDescription.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "settings/store/SettingsWithUserColumn.h"
 
-#include "Database/Text.h"
-#include "app/events/EventManager.h"
-#include "settings/language/TextIds.h"
+#include "core/Text.h"
+#include "core/EventManager.h"
+#include "language/TextIds.h"
 #include "settings/store/ListText.h"
 #include "settings/store/SettingValues.h"
 #include "settings/store/SettingsServices.h"

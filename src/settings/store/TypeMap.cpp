@@ -1,6 +1,6 @@
 #include "settings/store/TypeMap.h"
 
-#include "Database/CaseFold.h"
+#include "core/CaseFold.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "settings/store/ViewSettings.h"
 
-#include "app/events/EventManager.h"
-#include "settings/language/TextIds.h"
+#include "core/EventManager.h"
+#include "language/TextIds.h"
 #include "settings/store/SettingValues.h"
-#include "settings/store/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 
 namespace {
 

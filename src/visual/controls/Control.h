@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database/Base.h"
+#include "core/Base.h"
 #include "platform/Font.h"
 #include "platform/controls/NativeControl.h"
 #include "platform/controls/Tooltip.h"

@@ -1,6 +1,6 @@
 #include "visual/controls/DateTimeControl.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 CDateTimeControl::CDateTimeControl(std::u16string name, std::u16string value, ControlAttributes attributes)
     : CControl(*this, std::move(name), std::move(value), std::move(attributes)) {}

@@ -1,6 +1,6 @@
 #include "visual/controls/ListBoxControl.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 CListBoxControl::CListBoxControl(std::u16string name, std::u16string value, ControlAttributes attributes)
     : CControl(*this, std::move(name), std::move(value), std::move(attributes)) {}

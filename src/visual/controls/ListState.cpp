@@ -1,6 +1,6 @@
 #include "visual/controls/ListState.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database/Base.h"
+#include "core/Base.h"
 
 #include <string>
 

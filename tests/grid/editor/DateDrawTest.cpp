@@ -1,6 +1,6 @@
 #include "grid/editor/DateDraw.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "EditorTestSupport.h"
 #include "grid/editor/MonthCalendar.h"
 #include "platform/Messages.h"

@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "platform/Messages.h"
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "GridTestWindow.h"
+#include "ScreenshotPath.h"
 #include "TempWorkDir.h"
 #include "grid/layout/GridLayoutDocument.h"
 #include "grid/layout/LayoutStores.h"
@@ -245,9 +246,7 @@ TEST_F(TableGridTest, ScreenshotOfWrappedHeadersASelectedRowAndBothBars) {
     input::Pump(20);
     EXPECT_TRUE(Grid().HorizontalBarShown());
     EXPECT_TRUE(Grid().VerticalBarShown());
-    const std::string png = std::string(VELMOR_BINARY_DIR) + "/screenshots/grid.png";
-    std::filesystem::create_directories(std::string(VELMOR_BINARY_DIR) + "/screenshots");
-    EXPECT_TRUE(platform::SaveScreenshot(m_window, png));
+    EXPECT_TRUE(platform::SaveScreenshot(m_window, ScreenshotPath("grid.png")));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "ControlPanel.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "platform/Clipboard.h"
 #include "platform/controls/Static.h"
 #include "visual/controls/CommonControl.h"

@@ -1,4 +1,5 @@
 #include "ControlPanel.h"
+#include "ScreenshotPath.h"
 #include "platform/Screenshot.h"
 #include "platform/controls/ComboBox.h"
 
@@ -51,9 +52,7 @@ TEST(ControlsScreenshot, PanelWithEveryKind) {
     year.Validate();
     platform::test::Pump(50);
 
-    const std::filesystem::path folder = std::filesystem::path(VELMOR_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(platform::SaveScreenshot(panel, (folder / "controls.png").string()));
+    EXPECT_TRUE(platform::SaveScreenshot(panel, ScreenshotPath("controls.png")));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "visual/controls/RegexMatch.h"
 #include "visual/controls/SimbolsValidate.h"
 #include "visual/controls/ValueValidate.h"

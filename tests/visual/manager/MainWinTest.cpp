@@ -1,4 +1,5 @@
 #include "visual/MainWin.h"
+#include "ScreenshotPath.h"
 
 #include "platform/Application.h"
 #include "platform/Pointer.h"
@@ -109,8 +110,7 @@ TEST_F(MainWinTest, TheLauncherIsAFramelessWindowOf520By545WithItsButtons) {
     EXPECT_EQ(LaunchButton(*settings).GetClientRect(), (Rect{0, 0, 100, 95}));
     const Bitmap shot = RenderWindow(*main);
     EXPECT_EQ(ColorOf(shot.GetPixel(515, 540)), kLauncherBackground) << "background beside the side picture";
-    SaveScreenshot(*main,
-                   (std::filesystem::path(VELMOR_SOURCE_DIR) / "docs/screenshots/launcher.png").string());
+    SaveScreenshot(*main, ScreenshotPath("launcher.png"));
 }
 
 TEST_F(MainWinTest, LaunchingAComponentTwiceCreatesItsWindowOnceAndFocusesIt) {
@@ -166,4 +166,40 @@ TEST_F(MainWinTest, TheMinimiseButtonLeavesTheLauncherOpen) {
     test::Click(*main, {520 - 27, 15});
     test::Pump();
     EXPECT_TRUE(main->IsValid());
+}
+
+TEST_F(MainWinTest, TheLauncherWorksFromTheKeyboard) {
+    main->SetFocus();
+    test::Pump();
+    platform::Window& journalButton = LaunchButton(*journal);
+    platform::Window& settingsButton = LaunchButton(*settings);
+    const Bitmap unfocused = RenderWindow(journalButton);
+
+    test::Key(VK_TAB);
+    ASSERT_EQ(platform::Window::FocusedWindow(), &journalButton);
+    const Bitmap focused = RenderWindow(journalButton);
+    int marked = 0;
+    for (int y = 3; y < focused.Height() - 3; ++y)
+        marked += ColorOf(focused.GetPixel(3, y)) != ColorOf(unfocused.GetPixel(3, y));
+    EXPECT_GT(marked, 10) << "no focus mark along the button's left edge";
+    test::Key(VK_TAB);
+    EXPECT_EQ(platform::Window::FocusedWindow(), &settingsButton);
+    test::Key(VK_TAB, 0, MOD_SHIFT);
+    EXPECT_EQ(platform::Window::FocusedWindow(), &journalButton);
+
+    test::Key(VK_ESCAPE);
+    test::Pump();
+    EXPECT_TRUE(main->IsValid());
+    EXPECT_EQ(journalWindow->created, 0);
+
+    test::Key(VK_SPACE, u' ');
+    test::Pump();
+    EXPECT_EQ(journalWindow->created, 1);
+    EXPECT_FALSE(settingsWindow->IsValid());
+
+    settingsButton.SetFocus();
+    test::Pump();
+    test::Key(VK_RETURN, u'\r');
+    test::Pump();
+    EXPECT_TRUE(settingsWindow->IsValid());
 }

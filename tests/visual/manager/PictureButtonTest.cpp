@@ -1,4 +1,5 @@
 #include "visual/PictureButton.h"
+#include "ScreenshotPath.h"
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
@@ -39,10 +40,9 @@ struct PictureButtonTest : ::testing::Test {
     }
 
     std::string Shot(CWndImpl& window, const std::string& name) {
-        const std::filesystem::path path =
-            std::filesystem::path(VELMOR_SOURCE_DIR) / "docs" / "screenshots" / name;
-        EXPECT_TRUE(SaveScreenshot(window, path.string()));
-        return path.string();
+        const std::string path = ScreenshotPath(name);
+        EXPECT_TRUE(SaveScreenshot(window, path));
+        return path;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "platform/Screenshot.h"
+#include "ScreenshotPath.h"
 #include "platform/TestInput.h"
 #include "visual/JournalToolbar.h"
 #include "visual/LanguageText.h"
@@ -49,7 +50,7 @@ TEST(JournalToolbarTest, FourButtonsDockedAtTheTopWithTooltipsByTextId) {
 
     SaveScreenshot(
         toolbar,
-        (std::filesystem::path(VELMOR_SOURCE_DIR) / "docs/screenshots/journal-toolbar.png").string());
+        ScreenshotPath("journal-toolbar.png"));
 
     owner.Move({0, 0, 800, 400});
     test::Pump();

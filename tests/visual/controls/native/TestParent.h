@@ -1,18 +1,12 @@
 #pragma once
 
 #include "platform/TestInput.h"
+#include "ScreenshotPath.h"
 #include "platform/Window.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-// Where a test writes a screenshot to look at: screenshots/ of the build folder.
-inline std::string ScreenshotPath(const char* name) {
-    const std::filesystem::path folder = std::filesystem::path(VELMOR_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
 
 // A shown top-level window that records the notifications and scroll requests of its child controls.
 class TestParent : public platform::Window {

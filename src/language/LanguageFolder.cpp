@@ -1,4 +1,4 @@
-#include "settings/language/LanguageFolder.h"
+#include "language/LanguageFolder.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "Database/CaseFold.h"
+#include "core/CaseFold.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "platform/IniFile.h"
-#include "settings/language/LanguageManager.h"
-#include "settings/language/TextIds.h"
+#include "language/LanguageManager.h"
+#include "language/TextIds.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

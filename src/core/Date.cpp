@@ -1,6 +1,6 @@
-#include "Database/Date.h"
+#include "core/Date.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 
 std::int64_t ParseDate(const std::u16string& value) {
     if (value.size() < 10 || value[2] != u'.' || value[5] != u'.')

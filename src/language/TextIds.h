@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 
 // Text ids the program asks the language files for. Every window takes its ids from here, and every
 // id it can ask for lies in one of the ranges of kRequestedTextIds, which the shipped language files

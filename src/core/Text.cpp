@@ -1,4 +1,4 @@
-#include "Database/Text.h"
+#include "core/Text.h"
 
 #include <cstdio>
 

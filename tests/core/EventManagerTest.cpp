@@ -1,4 +1,4 @@
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "platform/DirectoryList.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
-#include "settings/language/LanguageFolder.h"
-#include "settings/store/SettingsKeys.h"
+#include "language/LanguageFolder.h"
+#include "core/SettingsKeys.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "settings/language/LanguageManager.h"
+#include "language/LanguageManager.h"
 
 #include "SettingsTestSupport.h"
 #include "platform/Registry.h"
-#include "settings/language/LanguageFolder.h"
-#include "settings/store/SettingsKeys.h"
+#include "language/LanguageFolder.h"
+#include "core/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 
