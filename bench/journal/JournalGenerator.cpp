@@ -2,8 +2,8 @@
 
 #include "Database/Database.h"
 #include "Database/Schema.h"
-#include "core/Text.h"
 #include "Database/tables/JournalIndexes.h"
+#include "core/Text.h"
 
 #include <cstdio>
 #include <initializer_list>

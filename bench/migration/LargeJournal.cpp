@@ -1,8 +1,8 @@
 #include "LargeJournal.h"
 
 #include "Database/Database.h"
-#include "core/Text.h"
 #include "LegacyJournal.h"
+#include "core/Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Base.h"
 #include "Database/RowSet.h"
+#include "core/Base.h"
 
 // A row object of a result, and the input and output record of tables and operations.
 class i_content : public IBase {

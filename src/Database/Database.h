@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Base.h"
 #include "Database/RowSet.h"
+#include "core/Base.h"
 
 #include <functional>
 #include <span>

@@ -20,7 +20,9 @@ void CRequest::SetText(const std::u16string& sqlTemplate) {
     }
 }
 
-void CRequest::BindInt(int index, int value) { m_values[index] = text::FromInt(value); }
+void CRequest::BindInt(int index, int value) {
+    m_values[index] = text::FromInt(value);
+}
 
 std::u16string QuoteText(const std::u16string& value) {
     std::u16string quoted;
@@ -35,13 +37,17 @@ std::u16string QuoteText(const std::u16string& value) {
     return quoted;
 }
 
-void CRequest::BindText(int index, const std::u16string& value) { m_values[index] = QuoteText(value); }
+void CRequest::BindText(int index, const std::u16string& value) {
+    m_values[index] = QuoteText(value);
+}
 
 void CRequest::BindDate(int index, std::int64_t seconds) {
     m_values[index] = text::FormatLocalTime(seconds, "'%d.%m.%Y %H:%M:%S'");
 }
 
-void CRequest::BindNull(int index) { m_values[index] = u"NULL"; }
+void CRequest::BindNull(int index) {
+    m_values[index] = u"NULL";
+}
 
 std::u16string CRequest::Render() const {
     if (m_values.size() != m_positions.size())

@@ -10,4 +10,6 @@ std::int64_t ParseDate(const std::u16string& value) {
                                text::LeadingInt(view.substr(6, 4)));
 }
 
-std::u16string FormatDate(std::int64_t seconds) { return text::FormatLocalTime(seconds, "%d.%m.%Y"); }
+std::u16string FormatDate(std::int64_t seconds) {
+    return text::FormatLocalTime(seconds, "%d.%m.%Y");
+}

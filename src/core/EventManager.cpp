@@ -9,7 +9,9 @@ void CEventManager::Fire(int eventId) {
         list[i]->OnEvent();
 }
 
-void CEventManager::Subscribe(ISubscriber* subscriber, int eventId) { m_subscribers[eventId].push_back(subscriber); }
+void CEventManager::Subscribe(ISubscriber* subscriber, int eventId) {
+    m_subscribers[eventId].push_back(subscriber);
+}
 
 void CEventManager::Unsubscribe(ISubscriber* subscriber, int eventId) {
     std::vector<ISubscriber*>& list = m_subscribers[eventId];

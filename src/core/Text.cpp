@@ -86,7 +86,8 @@ std::u16string FromInt(std::int64_t value) {
 
 std::int64_t LeadingInt64(std::u16string_view value) {
     std::size_t i = 0;
-    while (i < value.size() && (value[i] == u' ' || value[i] == u'\t' || value[i] == u'\n' || value[i] == u'\r'))
+    while (i < value.size() &&
+           (value[i] == u' ' || value[i] == u'\t' || value[i] == u'\n' || value[i] == u'\r'))
         ++i;
     bool negative = false;
     if (i < value.size() && (value[i] == u'-' || value[i] == u'+')) {

@@ -1,11 +1,11 @@
 #include "language/LanguageManager.h"
 
+#include "core/SettingsKeys.h"
 #include "core/Text.h"
+#include "language/LanguageFolder.h"
 #include "platform/DirectoryList.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
-#include "language/LanguageFolder.h"
-#include "core/SettingsKeys.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/Canvas.h"
-#include "platform/private/CanvasImpl.h"
 #include "platform/SystemColors.h"
+#include "platform/private/CanvasImpl.h"
 
 namespace platform {
 

@@ -17,7 +17,8 @@ IWnd* CLaunchVisualComponent::GetLaunchButton() {
         m_button = std::make_unique<CPictureButton>(m_layout.bitmapId, m_layout.placement,
                                                     LanguageText(m_layout.buttonTextId));
         if (platform::Window* main = PlatformWindowOf(GetVisualManager()->GetMainWindow()))
-            m_button->Create(*main, m_layout.buttonRect(main->GetClientRect().Width()), m_layout.buttonId, true);
+            m_button->Create(*main, m_layout.buttonRect(main->GetClientRect().Width()), m_layout.buttonId,
+                             true);
     }
     return m_button.get();
 }

@@ -1,7 +1,8 @@
 #include "Database/DatabaseManager.h"
+
 #include "Database/Schema.h"
-#include "core/Text.h"
 #include "TempWorkDir.h"
+#include "core/Text.h"
 #include "platform/DialogScript.h"
 
 #include <filesystem>

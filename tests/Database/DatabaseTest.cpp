@@ -1,9 +1,10 @@
 #include "Database/Database.h"
+
 #include "Database/DatabaseError.h"
-#include "core/Date.h"
 #include "Database/Result.h"
-#include "core/Text.h"
 #include "TempWorkDir.h"
+#include "core/Date.h"
+#include "core/Text.h"
 #include "platform/DialogScript.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Database/Database.h"
-#include "core/Text.h"
 #include "TempWorkDir.h"
+#include "core/Text.h"
 #include "platform/DialogScript.h"
 
 #include <string>

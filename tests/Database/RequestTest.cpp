@@ -1,4 +1,5 @@
 #include "Database/Request.h"
+
 #include "core/Text.h"
 
 #include <gtest/gtest.h>

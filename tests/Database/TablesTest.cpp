@@ -1,6 +1,5 @@
 #include "Database/Request.h"
 #include "Database/Schema.h"
-#include "core/Text.h"
 #include "Database/tables/EvacuationTable.h"
 #include "Database/tables/FamiliesTable.h"
 #include "Database/tables/FieldValuesTable.h"
@@ -12,6 +11,7 @@
 #include "Database/tables/TypeTable.h"
 #include "Database/tables/UserFieldsTable.h"
 #include "JournalDatabase.h"
+#include "core/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "app/Application.h"
 #include "app/Component.h"
 #include "app/Shutdown.h"
+#include "language/LanguageManager.h"
 #include "platform/Registry.h"
 #include "platform/Screenshot.h"
 #include "platform/TestInput.h"
-#include "language/LanguageManager.h"
 #include "visual/MainWin.h"
 #include "visual/VisualComponent.h"
 #include "visual/VisualManager.h"
@@ -68,7 +68,5 @@ TEST_F(StartupTest, TheLaunchButtonsOpenTheJournalAndSettingsWindows) {
     EXPECT_EQ(journalWindow->GetClientRect(), (platform::Rect{0, 0, 1000, 700}));
     EXPECT_EQ(settingsWindow->GetText(), GetText(259));
     EXPECT_EQ(settingsWindow->GetClientRect(), (platform::Rect{0, 0, 700, 500}));
-    platform::SaveScreenshot(
-        Launcher(),
-        ScreenshotPath("velmor-launcher.png"));
+    platform::SaveScreenshot(Launcher(), ScreenshotPath("velmor-launcher.png"));
 }

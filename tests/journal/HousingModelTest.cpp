@@ -1,7 +1,7 @@
 #include "journal/stores/HousingModel.h"
 
-#include "core/Text.h"
 #include "StoreFixture.h"
+#include "core/Text.h"
 
 using Events = std::vector<int>;
 

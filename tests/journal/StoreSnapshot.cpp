@@ -1,5 +1,5 @@
-#include "core/Text.h"
 #include "StoreFixture.h"
+#include "core/Text.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"

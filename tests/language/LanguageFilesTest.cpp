@@ -1,7 +1,7 @@
 #include "core/Text.h"
-#include "platform/IniFile.h"
 #include "language/LanguageManager.h"
 #include "language/TextIds.h"
+#include "platform/IniFile.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "language/LanguageManager.h"
 
 #include "SettingsTestSupport.h"
-#include "platform/Registry.h"
-#include "language/LanguageFolder.h"
 #include "core/SettingsKeys.h"
+#include "language/LanguageFolder.h"
+#include "platform/Registry.h"
 
 #include <gtest/gtest.h>
 

@@ -109,8 +109,8 @@ TEST(LayerRulesTest, OnlyThePlatformIncludesItsPrivateHeaders) {
 TEST(LayerRulesTest, PublicPlatformHeadersIncludeNoQt) {
     std::vector<std::string> offenders;
     for (const auto& [folder, include] : IncludesByFolder())
-        if (folder == "platform" && include.file.ends_with(".h") && include.file.find("/private/") == std::string::npos &&
-            IsQtHeader(include.text))
+        if (folder == "platform" && include.file.ends_with(".h") &&
+            include.file.find("/private/") == std::string::npos && IsQtHeader(include.text))
             offenders.push_back(include.file + ":" + std::to_string(include.line));
     EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
 }

@@ -1,8 +1,8 @@
 #include "Database/DatabaseError.h"
-#include "core/Text.h"
 #include "JournalProbe.h"
 #include "LegacyJournal.h"
 #include "TempWorkDir.h"
+#include "core/Text.h"
 #include "migration/Migration.h"
 
 #include <functional>

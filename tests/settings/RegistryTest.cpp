@@ -1,7 +1,7 @@
 #include "platform/Registry.h"
 
-#include "core/Text.h"
 #include "SettingsTestSupport.h"
+#include "core/Text.h"
 #include "platform/Printers.h"
 
 #include <algorithm>

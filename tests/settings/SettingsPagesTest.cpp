@@ -1,6 +1,6 @@
-#include "core/Text.h"
 #include "SettingsFakes.h"
 #include "SettingsTestSupport.h"
+#include "core/Text.h"
 #include "language/TextIds.h"
 #include "settings/store/JournalSettings.h"
 #include "settings/store/MainSetting.h"

@@ -1,8 +1,8 @@
 #include "core/Text.h"
 #include "grid/editor/DateDraw.h"
+#include "language/LanguageManager.h"
 #include "platform/Canvas.h"
 #include "platform/SystemColors.h"
-#include "language/LanguageManager.h"
 
 namespace {
 

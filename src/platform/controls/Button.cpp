@@ -1,8 +1,8 @@
 #include "platform/controls/Button.h"
 
 #include "platform/private/CanvasImpl.h"
-#include "platform/private/QtText.h"
 #include "platform/private/NativeHost.h"
+#include "platform/private/QtText.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "platform/controls/ComboBox.h"
 
-#include "platform/private/QtText.h"
 #include "platform/private/NativeHost.h"
+#include "platform/private/QtText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "platform/controls/Edit.h"
 
-#include "platform/private/QtText.h"
 #include "platform/private/NativeHost.h"
+#include "platform/private/QtText.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

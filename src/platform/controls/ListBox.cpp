@@ -1,8 +1,8 @@
 #include "platform/controls/ListBox.h"
 
 #include "platform/private/BitmapImpl.h"
-#include "platform/private/QtText.h"
 #include "platform/private/NativeHost.h"
+#include "platform/private/QtText.h"
 
 #include <QGuiApplication>
 #include <QListWidget>

@@ -2,9 +2,9 @@
 
 #include "platform/private/FontImpl.h"
 #include "platform/private/KeyCodes.h"
+#include "platform/private/NativeHost.h"
 #include "platform/private/PointerState.h"
 #include "platform/private/WindowWidget.h"
-#include "platform/private/NativeHost.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "settings/store/JournalSettings.h"
 
+#include "core/SettingsKeys.h"
 #include "core/Text.h"
 #include "language/TextIds.h"
 #include "settings/store/ListText.h"
 #include "settings/store/SettingValues.h"
-#include "core/SettingsKeys.h"
 #include "settings/store/SettingsServices.h"
 #include "visual/controls/ListState.h"
 

@@ -1,9 +1,9 @@
 #include "settings/store/MainSetting.h"
 
-#include "platform/Printers.h"
-#include "language/TextIds.h"
-#include "settings/store/SettingValues.h"
 #include "core/SettingsKeys.h"
+#include "language/TextIds.h"
+#include "platform/Printers.h"
+#include "settings/store/SettingValues.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "settings/store/Setting.h"
 
-#include "platform/Registry.h"
 #include "core/CaseFold.h"
+#include "platform/Registry.h"
 
 #include <algorithm>
 

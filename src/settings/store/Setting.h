@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Base.h"
+#include "language/LanguageManager.h"
 #include "platform/Window.h"
 #include "platform/controls/ListBox.h"
-#include "language/LanguageManager.h"
 #include "visual/controls/ControlDescription.h"
 
 #include <map>

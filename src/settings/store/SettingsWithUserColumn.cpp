@@ -1,7 +1,7 @@
 #include "settings/store/SettingsWithUserColumn.h"
 
-#include "core/Text.h"
 #include "core/EventManager.h"
+#include "core/Text.h"
 #include "language/TextIds.h"
 #include "settings/store/ListText.h"
 #include "settings/store/SettingValues.h"

@@ -1,9 +1,9 @@
 #include "settings/store/ViewSettings.h"
 
 #include "core/EventManager.h"
+#include "core/SettingsKeys.h"
 #include "language/TextIds.h"
 #include "settings/store/SettingValues.h"
-#include "core/SettingsKeys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "grid/editor/ComboBoxDraw.h"
 
-#include "core/Text.h"
 #include "EditorTestSupport.h"
+#include "core/Text.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "grid/editor/DateDraw.h"
 
-#include "core/Text.h"
 #include "EditorTestSupport.h"
+#include "core/Text.h"
 #include "grid/editor/MonthCalendar.h"
 #include "platform/Messages.h"
 

@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 
-#include "platform/Messages.h"
 #include "language/LanguageManager.h"
+#include "platform/Messages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "visual/MainWin.h"
-#include "ScreenshotPath.h"
 
+#include "ScreenshotPath.h"
 #include "platform/Application.h"
 #include "platform/Pointer.h"
 #include "platform/Screenshot.h"

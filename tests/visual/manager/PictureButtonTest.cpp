@@ -1,6 +1,6 @@
 #include "visual/PictureButton.h"
-#include "ScreenshotPath.h"
 
+#include "ScreenshotPath.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Screenshot.h"

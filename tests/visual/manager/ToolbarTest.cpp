@@ -1,5 +1,5 @@
-#include "platform/Screenshot.h"
 #include "ScreenshotPath.h"
+#include "platform/Screenshot.h"
 #include "platform/TestInput.h"
 #include "visual/JournalToolbar.h"
 #include "visual/LanguageText.h"
@@ -48,9 +48,7 @@ TEST(JournalToolbarTest, FourButtonsDockedAtTheTopWithTooltipsByTextId) {
     test::Click(toolbar, {(third.left + third.right) / 2, (third.top + third.bottom) / 2});
     EXPECT_EQ(owner.commands.size(), 1u);
 
-    SaveScreenshot(
-        toolbar,
-        ScreenshotPath("journal-toolbar.png"));
+    SaveScreenshot(toolbar, ScreenshotPath("journal-toolbar.png"));
 
     owner.Move({0, 0, 800, 400});
     test::Pump();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TestInput.h"
 #include "ScreenshotPath.h"
+#include "platform/TestInput.h"
 #include "platform/Window.h"
 
 #include <filesystem>
