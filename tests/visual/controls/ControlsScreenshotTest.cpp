@@ -49,7 +49,7 @@ TEST(ControlsScreenshot, PanelWithEveryKind) {
                               {{u"regex", u"\\d{4}"}, {u"rule_describe", u"Four digits of a year"}}),
                      220, 250, 120, 22));
     year.Validate();
-    platform::test::Pump(50);
+    platform::test::Pump();
 
     const std::filesystem::path folder = std::filesystem::path(VELMOR_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
