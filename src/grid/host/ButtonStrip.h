@@ -38,7 +38,6 @@ public:
     // Places the strip along the bottom of the client rectangle and the buttons on it.
     void Place(const platform::Rect& client);
     int Height() const { return m_specs.empty() ? 0 : kHeight; }
-    const platform::Rect& Area() const { return m_area; }
     // A black line along the top, right and bottom edges over the button face.
     void Paint(platform::Canvas& canvas) const;
 

@@ -3,6 +3,8 @@
 #include "platform/Keyboard.h"
 #include "platform/Messages.h"
 
+#include <algorithm>
+
 CEditorFormWindow::CEditorFormWindow(std::vector<StripButton> buttons)
     : CScrolledDrawerWindow(BAR_VERTICAL, std::move(buttons)), m_form(this) {}
 
@@ -40,8 +42,25 @@ bool CEditorFormWindow::OnMouse(const platform::MouseEvent& event) {
 bool CEditorFormWindow::OnKey(const platform::KeyEvent& event) {
     if (event.kind != platform::WM_KEYDOWN)
         return false;
+    const CEditorItem* focused = m_form.FocusedItem();
     const bool handled =
         m_form.HandleKey(event.key, static_cast<int>(event.modifiers), platform::TranslateKey(event));
+    if (m_form.FocusedItem() != focused)
+        ScrollToFocusedRow();
     Invalidate();
     return handled;
+}
+
+void CEditorFormWindow::ScrollToFocusedRow() {
+    const CEditorItem* row = m_form.FocusedItem();
+    if (!row)
+        return;
+    // Rows stand where the last paint put them, the form's top at the vertical offset.
+    const int position = -m_form.VerticalOffset();
+    const int top = row->GetTop() + position;
+    const int page = VisibleArea().Height();
+    if (top < position)
+        ScrollVerticallyTo(top);
+    else if (top + row->GetHeight() > position + page)
+        ScrollVerticallyTo(std::min(top, top + row->GetHeight() - page));
 }

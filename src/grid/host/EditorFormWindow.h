@@ -6,7 +6,8 @@
 // A child window showing one editor form with a vertical scroll bar (id 12327) above its button strip.
 // The form is laid out at the visible width before every paint; mouse events go to the form as its
 // rows expect them (a press first focuses the row under it and takes the keyboard focus), a wheel
-// that no row takes scrolls the form, and key presses go to the focused row. The rows' push buttons
+// that no row takes scrolls the form, and key presses go to the focused row. A row that Tab focuses
+// is scrolled into view. The rows' push buttons
 // may name this window as their target: their commands reach the parent like the strip's.
 class CEditorFormWindow : public CScrolledDrawerWindow {
 public:
@@ -25,5 +26,7 @@ protected:
     bool OnKey(const platform::KeyEvent& event) override;
 
 private:
+    void ScrollToFocusedRow();
+
     CEditorDrawer m_form;
 };

@@ -92,10 +92,14 @@ void CScrolledDrawerWindow::OnScroll(const platform::ScrollEvent& event) {
 }
 
 void CScrolledDrawerWindow::WheelScroll(int delta) {
+    ScrollVerticallyTo(
+        RequestedPosition(m_verticalBar, delta > 0 ? platform::SB_WHEELUP : platform::SB_WHEELDOWN, m_steps));
+}
+
+void CScrolledDrawerWindow::ScrollVerticallyTo(int position) {
     if (!m_verticalShown)
         return;
-    m_verticalBar.SetPos(
-        RequestedPosition(m_verticalBar, delta > 0 ? platform::SB_WHEELUP : platform::SB_WHEELDOWN, m_steps));
+    m_verticalBar.SetPos(position);
     ShowFromBars();
     Invalidate();
 }

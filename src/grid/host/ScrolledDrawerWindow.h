@@ -42,6 +42,8 @@ protected:
     void PaintContent(platform::Canvas& canvas) override;
     // Scrolls the content vertically by a wheel step, when the vertical bar is shown.
     void WheelScroll(int delta);
+    // Shows the content from the vertical position (the bar clamps it), when the vertical bar is shown.
+    void ScrollVerticallyTo(int position);
 
     void OnCreate() override;
     void OnScroll(const platform::ScrollEvent& event) override;

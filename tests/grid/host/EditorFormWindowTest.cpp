@@ -205,3 +205,33 @@ TEST(EditorFormWindow, AFormWithSaveAndCancelScrollsWhenItOverflowsAndTellsItsPa
                                                {UM_BUTTON_PRESSED, kSave, 0},
                                                {UM_BUTTON_PRESSED, kCancel, 0}}));
 }
+
+TEST(EditorFormWindow, TabScrollsTheRowItFocusesIntoView) {
+    CEditorFormWindow window;
+    BuildSampleForm(window.Form(), &window);
+    CHostParent parent(window, 520, 200);
+    window.SetFocus();
+    window.Update();
+    ASSERT_TRUE(window.VerticalBarShown());
+    const auto inView = [&] {
+        window.Update();
+        const CEditorItem& row = *window.Form().FocusedItem();
+        return row.GetTop() >= 0 && row.GetTop() + row.GetHeight() <= window.VisibleArea().bottom;
+    };
+    // Forward over every row to the section's button, then back to the first editor.
+    const struct {
+        unsigned modifiers;
+        SampleRow focused;
+    } steps[] = {{0, ROW_NUMBER},       {0, ROW_REAL},         {0, ROW_TEXT},        {0, ROW_CHECK},
+                 {0, ROW_DATE},         {0, ROW_LIST},         {0, ROW_SECTION},     {MOD_CTRL, ROW_LIST},
+                 {MOD_CTRL, ROW_DATE},  {MOD_CTRL, ROW_CHECK}, {MOD_CTRL, ROW_TEXT}, {MOD_CTRL, ROW_REAL},
+                 {MOD_CTRL, ROW_NUMBER}};
+    for (const auto& step : steps) {
+        input::Key(VK_TAB, u'\t', step.modifiers);
+        ASSERT_NE(window.Form().FocusedItem(), nullptr);
+        EXPECT_EQ(window.Form().FocusedItem()->Id(), step.focused);
+        if (step.focused != ROW_DATE) { // the calendar is taller than the window
+            EXPECT_TRUE(inView()) << step.focused;
+        }
+    }
+}
