@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -21,6 +23,9 @@ namespace platform::test {
 namespace {
 Qt::MouseButtons g_buttons;
 int g_timestamp = 0;
+// Milliseconds between two synthetic mouse events: more than the double-click interval, so that separate
+// clicks never make a double click by chance.
+int g_eventGap = 500;
 
 void SendMouse(Window& window, Point p, QEvent::Type type, Qt::MouseButton button) {
     QWidget* widget = WidgetOf(window);
@@ -37,7 +42,7 @@ void SendMouse(Window& window, Point p, QEvent::Type type, Qt::MouseButton butto
         g_buttons &= ~button;
     QCursor::setPos(global);
     qt_handleMouseEvent(top->windowHandle(), local, global, g_buttons, button, type, Qt::NoModifier,
-                        g_timestamp += 500);
+                        g_timestamp += g_eventGap);
     QCoreApplication::processEvents();
 }
 
@@ -75,6 +80,14 @@ void Click(Window& window, Point p) {
     MouseUp(window, p);
 }
 
+void DoubleClick(Window& window, Point p) {
+    MouseDown(window, p);
+    g_eventGap = 20;
+    MouseUp(window, p);
+    Click(window, p);
+    g_eventGap = 500;
+}
+
 void Wheel(Window& window, Point p, int delta) {
     QWidget* widget = WidgetOf(window);
     if (!widget)
@@ -104,23 +117,30 @@ void Type(const std::u16string& text) {
     }
 }
 
-void Pump(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while (timer.elapsed() < milliseconds);
+void Pump() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool PumpUntil(const std::function<bool()>& done, int deadlineMilliseconds) {
+bool PumpUntil(const std::function<bool()>& condition, int deadlineMilliseconds) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < deadlineMilliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (;;) {
+        Pump();
+        if (condition())
+            return true;
+        if (timer.elapsed() >= deadlineMilliseconds)
+            return false;
+        // What is awaited comes from a timer or another process: give them the processor meanwhile.
+        QThread::msleep(1);
     }
-    return done();
+}
+
+void PumpTimersDue(int milliseconds) {
+    bool fired = false;
+    const QObject guard; // cancels the timer should the deadline pass first
+    QTimer::singleShot(milliseconds, &guard, [&fired] { fired = true; });
+    PumpUntil([&fired] { return fired; }, milliseconds + 5000);
 }
 
 } // namespace platform::test

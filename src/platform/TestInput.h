@@ -19,14 +19,20 @@ void MouseUp(platform::Window& window, Point p);
 void RightDown(platform::Window& window, Point p);
 void RightUp(platform::Window& window, Point p);
 void Click(platform::Window& window, Point p);
+// Two clicks close enough in time to make a double click.
+void DoubleClick(platform::Window& window, Point p);
 void Wheel(platform::Window& window, Point p, int delta);
 // A key press and release on the window with the focus; character is what the key types (0 for none).
 void Key(int virtualKey, char16_t character = 0, unsigned modifiers = 0);
 // Types each character of the text as a key press on the focused window.
 void Type(const std::u16string& text);
-// Lets queued messages, timers and paints arrive; waits at least the given milliseconds.
-void Pump(int milliseconds = 0);
-// Lets messages, timers and paints arrive until done() holds or the deadline passes; answers done().
-bool PumpUntil(const std::function<bool()>& done, int deadlineMilliseconds = 5000);
+// Lets the queued messages, timers and paints arrive.
+void Pump();
+// Lets messages, timers and paints arrive until the condition holds, for at most the deadline; returns
+// whether it holds.
+bool PumpUntil(const std::function<bool()>& condition, int deadlineMilliseconds = 5000);
+// Lets every timer that falls due within the given time tick: returns once a timer started now for that
+// time has fired, which the toolkit does after the timers due before it, however slow the machine.
+void PumpTimersDue(int milliseconds);
 
 } // namespace platform::test

@@ -1,24 +1,21 @@
 #pragma once
 
 #include "platform/Window.h"
-#include "visual/Wnd.h"
+#include "visual/WndAdapter.h"
 
-// IWnd implemented once for every own window: one object answers both as a platform window and as IWnd.
-class CWndImpl : public IWnd, public platform::Window {
+// An own window: one object answers both as a platform window and as IWnd. Called through the class,
+// the window operations are the platform window's; through IWnd they reach the same window.
+class CWndImpl : public platform::Window, public CWndAdapter {
 public:
-    CWndImpl() = default;
+    CWndImpl() : CWndAdapter(static_cast<platform::Window&>(*this)) {}
     ~CWndImpl() override = default;
 
     void Release() override;
-    std::intptr_t SendMsg(unsigned message, std::intptr_t first = 0, std::intptr_t second = 0) override;
-    bool PostMsg(unsigned message, std::intptr_t first = 0, std::intptr_t second = 0) override;
-    void Invalidate() override;
-    bool IsValid() override;
-    int GetId() override;
+    using CWndAdapter::Move;
+    using platform::Window::GetId;
+    using platform::Window::Invalidate;
     using platform::Window::Move;
-    void Move(int left, int top, int width, int height) override;
-    void SetFocus() override;
+    using platform::Window::PostMsg;
+    using platform::Window::SendMsg;
+    using platform::Window::SetFocus;
 };
-
-// The platform window behind an IWnd of the program (nullptr for anything else).
-platform::Window* PlatformWindowOf(IWnd* wnd);

@@ -4,6 +4,7 @@
 #include "platform/TestInput.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ class ProbeWindow : public Window {
 public:
     std::vector<std::string> log;
     std::vector<std::intptr_t> messages;
-    int timerTicks = 0;
+    std::map<int, int> timerTicks; // by timer id
     bool allowClose = true;
 
 protected:
@@ -23,7 +24,7 @@ protected:
     void OnDestroy() override { log.push_back("destroy"); }
     bool OnClose() override { return allowClose; }
     void OnTimer(int id) override {
-        ++timerTicks;
+        ++timerTicks[id];
         KillTimer(id);
     }
     std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override {
@@ -128,9 +129,10 @@ TEST(WindowTest, TimersTickOnTheirWindow) {
     ProbeWindow window;
     ASSERT_TRUE(window.Create(TopLevel()));
     window.SetTimer(1, 10);
-    EXPECT_TRUE(test::PumpUntil([&] { return window.timerTicks > 0; }));
-    test::Pump(30);
-    EXPECT_EQ(window.timerTicks, 1) << "the timer was killed at its first tick";
+    // A later timer as the clock: a timer 1 still running would tick again before it.
+    window.SetTimer(2, 40);
+    ASSERT_TRUE(test::PumpUntil([&] { return window.timerTicks[2] == 1; }));
+    EXPECT_EQ(window.timerTicks[1], 1);
 }
 
 TEST(WindowTest, MovingChangesTheClientRectangle) {

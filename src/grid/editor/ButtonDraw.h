@@ -1,14 +1,12 @@
 #pragma once
 
+#include "grid/GridMessages.h"
 #include "grid/editor/DrawControl.h"
 
 class IWnd;
 
-// Message a drawn push button posts to its target: first parameter the command id, second 0.
-constexpr unsigned UM_BUTTON_PRESSED = 0x40B;
-
 // Push button drawn in place. Space and Enter press it at once; with the mouse it posts its command
-// only when the left button is released over it.
+// (UM_BUTTON_PRESSED) only when the left button is released over it.
 class CButtonDraw : public CDrawControl {
 public:
     CButtonDraw(const std::u16string& caption, int commandId, IWnd* target);

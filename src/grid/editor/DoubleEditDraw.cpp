@@ -3,16 +3,10 @@
 #include "grid/editor/TextScan.h"
 #include "visual/controls/RegexMatch.h"
 
-#include <algorithm>
-
 namespace {
 
 const std::u16string kTwoPoints = u"^\\d*\\.\\d*\\.\\d*$";
 const std::u16string kRealNumber = u"^0$|^0?\\.\\d*$|^[1-9]\\d*\\.?\\d*$";
-
-int LeadingZeros(const std::u16string& digits) {
-    return static_cast<int>(std::min(digits.find_first_not_of(u'0'), digits.size()));
-}
 
 } // namespace
 
@@ -29,13 +23,12 @@ void CDoubleEditDraw::InsertChar(char16_t c) {
         return;
     if (typed.size() >= 3 && typed[0] == u'0' && typed[2] == u'.' && Text().starts_with(u'0')) {
         // A digit typed right after the zero of "0.5" takes the zero's place.
-        RemoveRange(0, 1);
-        MoveCaret(-1);
         CEditDraw::InsertChar(c);
-    } else if (typed.size() >= 2 && typed[0] == u'.') {
+        RemoveRange(0, 1);
+    } else if (typed[0] == u'.') {
+        // A point typed in front, or over the whole number, gets a zero before it.
         CEditDraw::InsertChar(c);
         PutZeroInFront();
-        MoveCaret(+1);
     } else if (IsRegexMatch(kRealNumber, typed)) {
         CEditDraw::InsertChar(c);
     }
@@ -52,27 +45,15 @@ void CDoubleEditDraw::DeleteRange(int a, int b) {
 template <class Delete>
 void CDoubleEditDraw::DeleteKeepingNumber(const std::u16string& remaining, Delete deletion) {
     const std::size_t point = remaining.find(u'.');
-    if (point == std::u16string::npos) {
-        if (ReadsAsZero(remaining)) {
-            ResetToZero();
-            return;
-        }
-        deletion();
-        if (Text().starts_with(u'0')) {
-            RemoveRange(0, LeadingZeros(Text()));
-            PlaceCaret(0);
-        }
+    if (point == std::u16string::npos && ReadsAsZero(remaining)) {
+        ResetToZero();
         return;
     }
     deletion();
-    if (point == 0) {
+    if (point == 0)
         PutZeroInFront();
-    } else if (point >= 2 && Text().starts_with(u'0')) {
-        // One zero stays before the point; the caret keeps its place in the remaining text.
-        const int extraZeros = LeadingZeros(Text()) - 1;
-        RemoveRange(0, extraZeros);
-        PlaceCaret(std::max(0, Caret() - extraZeros));
-    }
+    else
+        RemoveRange(0, NeedlessLeadingZeros(Text()));
 }
 
 void CDoubleEditDraw::PutZeroInFront() {

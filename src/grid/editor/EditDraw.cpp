@@ -107,10 +107,17 @@ bool CEditDraw::AcceptChar(char16_t c) const {
 }
 
 void CEditDraw::InsertChar(char16_t c) {
+    // The character replaces the selection as a whole: a number editor judges the typed text, not
+    // the selection deleted on its own (deleting a whole number leaves "0").
+    const int at = InsertionPoint();
     if (HasSelection())
-        DeleteRange(m_selectionAnchor, m_selectionEnd);
-    InsertAt(m_caret, c);
-    MoveCaret(+1);
+        RemoveRange(at, std::max(m_selectionAnchor, m_selectionEnd));
+    InsertAt(at, c);
+    PlaceCaret(at + 1);
+}
+
+int CEditDraw::InsertionPoint() const {
+    return HasSelection() ? std::min(m_selectionAnchor, m_selectionEnd) : m_caret;
 }
 
 void CEditDraw::DeleteAt(int i) {
@@ -146,14 +153,19 @@ std::u16string CEditDraw::TextWithout(int i) const {
 }
 
 std::u16string CEditDraw::TextWith(char16_t c) const {
+    const int at = InsertionPoint();
+    const int selected = HasSelection() ? std::max(m_selectionAnchor, m_selectionEnd) - at : 0;
     std::u16string result = m_value;
-    result.insert(result.begin() + m_caret, c);
+    result.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(selected), 1, c);
     return result;
 }
 
 void CEditDraw::InsertAt(int index, char16_t c) {
     m_value.insert(m_value.begin() + index, c);
     m_glyphs.insert(m_glyphs.begin() + index, MakeGlyph(c));
+    for (int* position : {&m_caret, &m_selectionAnchor, &m_selectionEnd, &m_pressAnchor})
+        if (*position >= index)
+            ++*position;
     RemeasureOwner();
 }
 
@@ -162,9 +174,9 @@ void CEditDraw::RemoveRange(int lo, int hi) {
         return;
     m_value.erase(static_cast<std::size_t>(lo), static_cast<std::size_t>(hi - lo));
     m_glyphs.erase(m_glyphs.begin() + lo, m_glyphs.begin() + hi);
-    // Positions past the shortened text (a drag still held, a selection about to collapse) move to its end.
     for (int* position : {&m_caret, &m_selectionAnchor, &m_selectionEnd, &m_pressAnchor})
-        *position = std::min(*position, Length());
+        if (*position > lo)
+            *position = std::max(lo, *position - (hi - lo));
     RemeasureOwner();
 }
 

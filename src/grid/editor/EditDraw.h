@@ -63,6 +63,8 @@ public:
     int HitIndex(int x, int y) const;
 
 protected:
+    // Where a typed character goes: the start of the selection, or the caret.
+    int InsertionPoint() const;
     // The text that deleting [lo, hi) would leave; the range as DeleteRange reads it.
     struct Removal {
         int lo = 0;
@@ -71,9 +73,13 @@ protected:
     };
     Removal RangeRemoval(int a, int b) const;
     std::u16string TextWithout(int i) const;
+    // The text with the selection replaced by the character, or the character inserted at the caret.
     std::u16string TextWith(char16_t c) const;
 
-    // Editing primitives that keep text and glyphs in step; they re-measure the owner row.
+    // Editing primitives that keep text and glyphs in step and re-measure the owner row. The caret,
+    // the selection and a held press stay on the characters they were on: after an insertion in
+    // front of them they move right, a removal in front moves them left, one inside leaves them at
+    // the start of the removed characters.
     void InsertAt(int index, char16_t c);
     void RemoveRange(int lo, int hi);
     // Caret, anchor and end all on one index.

@@ -19,12 +19,11 @@ bool CBackSpace::Process() {
     auto* editor = dynamic_cast<CEditDraw*>(&m_control);
     if (!editor)
         return false;
-    if (editor->HasSelection()) {
+    // The caret stays on the character after the deleted one, so it ends one place to the left.
+    if (editor->HasSelection())
         editor->DeleteRange(editor->SelectionAnchor(), editor->SelectionEnd());
-    } else {
+    else
         editor->DeleteAt(editor->SelectionEnd() - 1);
-        editor->MoveCaret(-1);
-    }
     return true;
 }
 

@@ -10,29 +10,31 @@ bool CNumberEditDraw::AcceptChar(char16_t c) const {
 }
 
 void CNumberEditDraw::InsertChar(char16_t c) {
-    std::u16string typed = TextWith(c);
-    if (Text() == u"0") {
+    // A lone zero gives way to the typed digit.
+    if (Text() == u"0")
         RemoveRange(0, 1);
-        PlaceCaret(0);
-        typed.clear();
-    }
+    const std::u16string typed = TextWith(c);
     if (typed.size() > kMaxDigits)
         return;
-    const bool leadingZero = c == u'0' && !Text().empty() && (SelectionAnchor() == 0 || SelectionEnd() == 0);
+    const bool leadingZero = c == u'0' && InsertionPoint() == 0 && typed.size() > 1;
     if (!leadingZero)
         CEditDraw::InsertChar(c);
 }
 
 void CNumberEditDraw::DeleteAt(int i) {
-    if (!ReadsAsZero(TextWithout(i)))
-        CEditDraw::DeleteAt(i);
-    else
+    if (ReadsAsZero(TextWithout(i))) {
         ResetToZero();
+        return;
+    }
+    CEditDraw::DeleteAt(i);
+    RemoveRange(0, NeedlessLeadingZeros(Text()));
 }
 
 void CNumberEditDraw::DeleteRange(int a, int b) {
-    if (!ReadsAsZero(RangeRemoval(a, b).result))
-        CEditDraw::DeleteRange(a, b);
-    else
+    if (ReadsAsZero(RangeRemoval(a, b).result)) {
         ResetToZero();
+        return;
+    }
+    CEditDraw::DeleteRange(a, b);
+    RemoveRange(0, NeedlessLeadingZeros(Text()));
 }

@@ -13,3 +13,10 @@ bool IsDigit(char16_t c) {
 bool ReadsAsZero(std::u16string_view digits) {
     return digits.find_first_not_of(u'0') == std::u16string_view::npos;
 }
+
+int NeedlessLeadingZeros(std::u16string_view number) {
+    std::size_t zeros = std::min(number.find_first_not_of(u'0'), number.size());
+    if (zeros > 0 && (zeros == number.size() || number[zeros] == u'.'))
+        --zeros;
+    return static_cast<int>(zeros);
+}

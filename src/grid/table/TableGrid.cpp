@@ -1,5 +1,6 @@
 #include "grid/table/TableGrid.h"
 
+#include "grid/ScrollRequest.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/SystemColors.h"
@@ -144,33 +145,7 @@ bool CTableGrid::Scroll(const platform::Window* bar, int code) {
                                                               : nullptr;
     if (!scrolled)
         return false;
-    int position = scrolled->GetPos();
-    switch (code) {
-    case platform::SB_LINEUP:
-        position -= kLineStep;
-        break;
-    case platform::SB_LINEDOWN:
-        position += kLineStep;
-        break;
-    case platform::SB_PAGEUP:
-        position -= scrolled->GetPage();
-        break;
-    case platform::SB_PAGEDOWN:
-        position += scrolled->GetPage();
-        break;
-    case platform::SB_THUMBTRACK:
-        position = scrolled->GetTrackPos();
-        break;
-    case platform::SB_WHEELUP:
-        position -= kWheelStep;
-        break;
-    case platform::SB_WHEELDOWN:
-        position += kWheelStep;
-        break;
-    default:
-        break;
-    }
-    scrolled->SetPos(position);
+    scrolled->SetPos(RequestedPosition(*scrolled, code, {kLineStep, kWheelStep}));
     if (scrolled == &m_verticalBar)
         m_drawer.ScrollToOffset(m_verticalBar.GetPos());
     else

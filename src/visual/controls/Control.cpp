@@ -5,7 +5,7 @@
 
 CControl::CControl(platform::NativeControl& window, std::u16string name, std::u16string value,
                    ControlAttributes attributes)
-    : m_value(std::move(value)), m_window(window), m_name(std::move(name)),
+    : CWndAdapter(window), m_value(std::move(value)), m_window(window), m_name(std::move(name)),
       m_attributes(std::move(attributes)), m_font(u"MS Sans Serif", 14) {}
 
 std::optional<std::u16string> CControl::FirstAttribute(const char16_t* key) const {

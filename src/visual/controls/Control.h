@@ -4,7 +4,7 @@
 #include "platform/Font.h"
 #include "platform/controls/NativeControl.h"
 #include "platform/controls/Tooltip.h"
-#include "visual/Wnd.h"
+#include "visual/WndAdapter.h"
 #include "visual/controls/ControlDescription.h"
 
 #include <optional>
@@ -29,7 +29,7 @@ public:
 // What every kind shares: name, value, attributes, the control font, the rule tooltip and the change
 // notification, and IWnd for the platform control. The kind passes its own platform control, of which
 // this is the other half.
-class CControl : public IControl, public IWnd {
+class CControl : public IControl, public CWndAdapter {
 public:
     CControl(platform::NativeControl& window, std::u16string name, std::u16string value,
              ControlAttributes attributes);
@@ -42,20 +42,6 @@ public:
     std::u16string GetRuleText() override;
     bool IsEnabled() override { return m_window.IsEnabled(); }
     void Focus() override { m_window.SetFocus(); }
-
-    std::intptr_t SendMsg(unsigned message, std::intptr_t first, std::intptr_t second) override {
-        return m_window.SendMsg(message, first, second);
-    }
-    bool PostMsg(unsigned message, std::intptr_t first, std::intptr_t second) override {
-        return m_window.PostMsg(message, first, second);
-    }
-    void Invalidate() override { m_window.Invalidate(); }
-    bool IsValid() override { return m_window.Exists(); }
-    int GetId() override { return m_window.GetId(); }
-    void Move(int left, int top, int width, int height) override {
-        m_window.Move(platform::RectOfSize(left, top, width, height));
-    }
-    void SetFocus() override { m_window.SetFocus(); }
 
     // The rule tooltip, shown while the value fails Validate.
     const platform::Tooltip& RuleTooltip() const { return m_tooltip; }

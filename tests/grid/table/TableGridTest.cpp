@@ -1,6 +1,8 @@
-#include "GridTestWindow.h"
+#include "HostParent.h"
+#include "SampleFamilies.h"
 #include "ScreenshotPath.h"
 #include "TempWorkDir.h"
+#include "grid/host/GridWindow.h"
 #include "grid/layout/GridLayoutDocument.h"
 #include "grid/layout/LayoutStores.h"
 #include "platform/Messages.h"
@@ -8,13 +10,26 @@
 #include "platform/Screenshot.h"
 #include "platform/TestInput.h"
 
-#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
 namespace input = platform::test;
 using platform::Point;
+
+// The grid window, counting the pointer-shape requests the grid posts to it when a drag ends.
+class CountingGridWindow : public CGridWindow {
+public:
+    int pointerRequests = 0;
+
+protected:
+    std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override {
+        pointerRequests += message == platform::WM_SETCURSOR;
+        return CGridWindow::OnMessage(message, first, second);
+    }
+};
 
 class TableGridTest : public testing::Test {
 protected:
@@ -24,36 +39,54 @@ protected:
     }
 
     void Open(int width, int height, int rows) {
-        m_window.Open(width, height);
-        m_window.Fill(rows);
-        input::Pump(20);
+        m_parent = std::make_unique<CHostParent>(m_window, width, height);
+        Fill(rows);
+    }
+    void Fill(int rows) {
+        m_window.Refill([&](CTableDrawer& drawer) { m_columns = FillFamilies(drawer, rows); });
+        Settle();
+    }
+    // Paints what is pending, which lays the grid out.
+    void Settle() {
+        m_window.Update();
+        input::Pump();
     }
 
     CTableGrid& Grid() { return m_window.Grid(); }
     CTableDrawer& Drawer() { return Grid().Drawer(); }
     tableRow& Row(std::size_t index) { return *Drawer().Rows()[index]; }
-    CTableHeader& Column(std::size_t index) { return *m_window.Columns()[index]; }
+    CTableHeader& Column(std::size_t index) { return *m_columns[index]; }
     int Band() { return Drawer().BandHeight(); }
     int RowBottom(std::size_t index) {
         return Band() + Drawer().VerticalPosition() + Drawer().HeightIndex().TopOf(index) + Row(index).height;
     }
     int BorderOf(std::size_t column) { return Column(column).x + Column(column).width; }
 
-    // Presses at from, moves to each point in turn letting the drag timer run, and releases.
-    void Drag(Point from, std::initializer_list<Point> path) {
-        input::MouseDown(m_window, from);
-        for (Point to : path) {
-            input::MouseMove(m_window, to);
-            input::Pump(40);
-        }
+    Point PointerInWindow() { return m_window.ScreenToClient(platform::GetPointerPosition()); }
+    // Moves the pressed pointer and waits for the drag timer to take the move: the pointer is kept on
+    // the dragged border, so a tick has run once the pointer stands where the border is.
+    void DragTo(Point to, std::function<Point()> border) {
+        input::MouseMove(m_window, to);
+        ASSERT_TRUE(input::PumpUntil([&] { return PointerInWindow() == border(); }));
     }
+    void DragColumn(std::size_t column, Point from, Point to) {
+        input::MouseDown(m_window, from);
+        DragTo(to, [&] { return Point{BorderOf(column), to.y}; });
+    }
+    void DragRow(std::size_t row, Point from, Point to) {
+        input::MouseDown(m_window, from);
+        DragTo(to, [&] { return Point{to.x, RowBottom(row)}; });
+    }
+    // Releases the button; the next tick ends the drag.
     void Release(Point at) {
         input::MouseUp(m_window, at);
-        input::Pump(40);
+        ASSERT_TRUE(input::PumpUntil([&] { return !Grid().ResizeActive(); }));
     }
 
     TempWorkDir m_dir;
-    CGridTestWindow m_window;
+    CountingGridWindow m_window;
+    std::unique_ptr<CHostParent> m_parent;
+    std::vector<CTableHeader*> m_columns;
 };
 
 TEST_F(TableGridTest, ScrollBarsAppearOnlyWhenTheTableOverflows) {
@@ -61,15 +94,14 @@ TEST_F(TableGridTest, ScrollBarsAppearOnlyWhenTheTableOverflows) {
     EXPECT_FALSE(Grid().HorizontalBarShown());
     EXPECT_FALSE(Grid().VerticalBarShown());
 
-    m_window.Fill(250);
-    input::Pump(20);
+    Fill(250);
     EXPECT_FALSE(Grid().HorizontalBarShown());
     EXPECT_TRUE(Grid().VerticalBarShown());
     EXPECT_EQ(Grid().VerticalBar().GetPage(), 800);
     EXPECT_EQ(Grid().VerticalBar().GetRangeHigh(), 250 * 42 + Band());
 
-    m_window.Move(platform::RectOfSize(40, 40, 300, 200));
-    input::Pump(20);
+    m_parent->Resize(300, 200);
+    Settle();
     EXPECT_TRUE(Grid().HorizontalBarShown());
     EXPECT_EQ(Grid().VerticalBar().GetPage(), 200 - CTableGrid::kBarThickness);
     EXPECT_EQ(Grid().HorizontalBar().GetPage(), 300 - CTableGrid::kBarThickness);
@@ -111,7 +143,7 @@ TEST_F(TableGridTest, ScrolledToTheTopOfRow130AClickUnderTheHeadersSelectsIt) {
     Open(500, 300, 250);
     Grid().VerticalBar().SetPos(130 * 42);
     Grid().Scroll(&Grid().VerticalBar(), platform::SB_ENDSCROLL);
-    input::Pump(20);
+    Settle();
     EXPECT_EQ(Drawer().FirstVisibleRow(), &Row(129));
     EXPECT_EQ(Drawer().FirstRowOffset(), -42);
     input::Click(m_window, {20, Band() + 1});
@@ -120,9 +152,7 @@ TEST_F(TableGridTest, ScrolledToTheTopOfRow130AClickUnderTheHeadersSelectsIt) {
     input::MouseDown(m_window, {20, Band() + 42});
     EXPECT_EQ(Drawer().RowUnderResize(), &Row(130));
     EXPECT_EQ(Grid().SelectedRow(), &Row(130));
-    input::MouseUp(m_window, {20, Band() + 42});
-    input::Pump(40);
-    EXPECT_FALSE(Grid().ResizeActive());
+    Release({20, Band() + 42});
 }
 
 TEST_F(TableGridTest, KeysMoveTheSelectionAndDownOnTheLastRowGoesBackToTheFirst) {
@@ -162,31 +192,29 @@ TEST_F(TableGridTest, AColumnDraggedPastItsMinimumGrowsOnlyOnceThePointerIsBack)
     const int left = Column(0).x;
     const int start = BorderOf(0);
     const int y = Band() / 2;
-    Drag({start, y}, {{start - 20, y}});
+    const auto border = [&] { return Point{BorderOf(0), y}; };
+    DragColumn(0, {start, y}, {start - 20, y});
     EXPECT_EQ(Column(0).width, start - left - 20);
-    EXPECT_EQ(m_window.ScreenToClient(platform::GetPointerPosition()).x, start - 20);
+    EXPECT_EQ(PointerInWindow().x, start - 20);
 
-    input::MouseMove(m_window, {left - 40, y});
-    input::Pump(40);
+    DragTo({left - 40, y}, border);
     EXPECT_EQ(Column(0).width, 3);
     EXPECT_EQ(Column(1).x, left + 3);
     // The pointer is put back on the border, where a width of 3 puts it.
-    EXPECT_EQ(m_window.ScreenToClient(platform::GetPointerPosition()).x, left + 3);
+    EXPECT_EQ(PointerInWindow().x, left + 3);
 
-    input::MouseMove(m_window, {left + 1, y});
-    input::Pump(40);
+    DragTo({left + 1, y}, border);
     EXPECT_EQ(Column(0).width, 3);
-    input::MouseMove(m_window, {left + 10, y});
-    input::Pump(40);
+    DragTo({left + 10, y}, border);
     EXPECT_EQ(Column(0).width, 10);
     EXPECT_EQ(Drawer().TotalWidth(),
               10 + Column(1).width + Column(2).width + Column(3).width + Column(4).width);
 
     Release({left + 10, y});
     EXPECT_FALSE(Grid().ResizeActive());
-    EXPECT_GE(m_window.PointerRequests(), 1);
+    EXPECT_TRUE(input::PumpUntil([&] { return m_window.pointerRequests >= 1; }));
     input::MouseMove(m_window, {left + 30, y});
-    input::Pump(40);
+    input::Pump();
     EXPECT_EQ(Column(0).width, 10);
 }
 
@@ -194,12 +222,12 @@ TEST_F(TableGridTest, ARowDraggedToThreePixelsStaysThereAndTheRowsBelowFollow) {
     Open(800, 300, 5);
     const int x = 20;
     const int bottom = RowBottom(1);
-    Drag({x, bottom}, {{x, bottom + 18}});
+    DragRow(1, {x, bottom}, {x, bottom + 18});
     EXPECT_EQ(Row(1).height, 60);
     EXPECT_EQ(Drawer().RowsHeight(), 4 * 42 + 60);
-    Drag({x, bottom + 18}, {{x, bottom - 200}});
+    DragRow(1, {x, bottom + 18}, {x, bottom - 200});
     EXPECT_EQ(Row(1).height, 3);
-    EXPECT_EQ(m_window.ScreenToClient(platform::GetPointerPosition()).y, RowBottom(1));
+    EXPECT_EQ(PointerInWindow().y, RowBottom(1));
     Release({x, RowBottom(1)});
     input::Click(m_window, {x, RowBottom(2) - 5});
     EXPECT_EQ(Grid().SelectedRow(), &Row(2));
@@ -210,23 +238,23 @@ TEST_F(TableGridTest, DraggedSizesSurviveARefillAndARestartThroughTheLayoutFile)
     Open(800, 300, 5);
     const int rowId = Row(1).id;
     const int band = Band();
-    Drag({20, RowBottom(1)}, {{20, RowBottom(1) + 18}});
+    DragRow(1, {20, RowBottom(1)}, {20, RowBottom(1) + 18});
     Release({20, RowBottom(1)});
-    Drag({BorderOf(1), band / 2}, {{BorderOf(1) - 40, band / 2}});
+    DragColumn(1, {BorderOf(1), band / 2}, {BorderOf(1) - 40, band / 2});
     Release({BorderOf(1), band / 2});
     const int narrowed = Column(1).width;
 
-    m_window.Fill(5);
+    Fill(5);
     EXPECT_EQ(Row(1).id, rowId);
     EXPECT_EQ(Row(1).height, 60);
     EXPECT_EQ(Column(1).width, narrowed);
 
-    m_window.Fill(0); // the refill hands every size to the stores, as closing the view does
+    Fill(0); // the refill hands every size to the stores, as closing the view does
     SaveGridLayout();
     ColumnWidthStore().clear();
     RowHeightStore().clear();
     LoadGridLayout();
-    m_window.Fill(5);
+    Fill(5);
     EXPECT_EQ(Row(1).height, 60);
     EXPECT_EQ(Row(0).height, 42);
     EXPECT_EQ(Column(1).width, narrowed);
@@ -242,11 +270,10 @@ TEST_F(TableGridTest, ScreenshotOfWrappedHeadersASelectedRowAndBothBars) {
     input::Click(m_window, {30, RowBottom(2) - 10});
     ASSERT_EQ(Grid().SelectedRow(), &Row(2));
     Grid().Scroll(&Grid().VerticalBar(), platform::SB_LINEDOWN);
-    m_window.Invalidate();
-    input::Pump(20);
+    Settle();
     EXPECT_TRUE(Grid().HorizontalBarShown());
     EXPECT_TRUE(Grid().VerticalBarShown());
-    EXPECT_TRUE(platform::SaveScreenshot(m_window, ScreenshotPath("grid.png")));
+    EXPECT_TRUE(platform::SaveScreenshot(*m_parent, ScreenshotPath("grid.png")));
 }
 
 } // namespace

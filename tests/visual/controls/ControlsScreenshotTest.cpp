@@ -50,7 +50,7 @@ TEST(ControlsScreenshot, PanelWithEveryKind) {
                               {{u"regex", u"\\d{4}"}, {u"rule_describe", u"Four digits of a year"}}),
                      220, 250, 120, 22));
     year.Validate();
-    platform::test::Pump(50);
+    platform::test::Pump();
 
     EXPECT_TRUE(platform::SaveScreenshot(panel, ScreenshotPath("controls.png")));
 }

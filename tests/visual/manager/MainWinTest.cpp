@@ -149,16 +149,15 @@ TEST_F(MainWinTest, DraggingAFreeSpotMovesTheWindowUntilTheButtonIsReleased) {
     test::MouseDown(*main, {100, 300});
     EXPECT_TRUE(main->IsDragging());
     test::MouseMove(*main, {130, 320});
-    test::Pump(40);
+    ASSERT_TRUE(test::PumpUntil([&] { return main->GetScreenRect() != before; }));
     const Rect moved = main->GetScreenRect();
     EXPECT_EQ(moved.left, before.left + 30);
     EXPECT_EQ(moved.top, before.top + 20);
     // Released anywhere, the next tick ends the drag.
     test::MouseUp(*main, {130, 320});
-    test::Pump(30);
-    EXPECT_FALSE(main->IsDragging());
+    EXPECT_TRUE(test::PumpUntil([&] { return !main->IsDragging(); }));
     SetPointerPosition({0, 0});
-    test::Pump(30);
+    test::PumpTimersDue(30);
     EXPECT_EQ(main->GetScreenRect(), moved);
 }
 

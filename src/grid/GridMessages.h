@@ -1,0 +1,14 @@
+#pragma once
+
+// Messages the drawn surfaces and their host windows send or post to their owners.
+enum GridMessage : unsigned {
+    // A push button was pressed (a drawn one, or one of a host window's button strip): first parameter
+    // the command id, second 0. Posted.
+    UM_BUTTON_PRESSED = 0x40B,
+    // The selected row of a grid window changed: first parameter the grid window's id, second the
+    // selected row's id or 0 when no row is selected. Sent.
+    UM_GRID_SELCHANGE = 0x410,
+    // A row of a grid window was double-clicked: first parameter the grid window's id, second the
+    // row's id. Posted, so that the owner may close the grid in answer.
+    UM_GRID_DBLCLK = 0x411,
+};

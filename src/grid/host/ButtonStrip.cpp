@@ -1,0 +1,49 @@
+#include "grid/host/ButtonStrip.h"
+
+#include "platform/Canvas.h"
+#include "platform/SystemColors.h"
+
+CButtonStrip::CButtonStrip(std::vector<StripButton> buttons) : m_specs(std::move(buttons)) {}
+
+void CButtonStrip::Create(platform::Window& parent) {
+    m_buttons.clear();
+    for (const StripButton& spec : m_specs) {
+        auto button = std::make_unique<platform::Button>();
+        button->Create(parent, {}, spec.id, platform::BS_PUSHBUTTON, spec.caption);
+        button->Enable(!spec.needsSelection || m_selectionPresent);
+        m_buttons.push_back(std::move(button));
+    }
+}
+
+void CButtonStrip::Place(const platform::Rect& client) {
+    m_area = {client.left, client.bottom - Height(), client.right, client.bottom};
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->Move(platform::RectOfSize(client.left + kMargin + kPitch * static_cast<int>(i),
+                                                client.bottom - kHeight + kMargin, kButtonWidth,
+                                                kButtonHeight));
+}
+
+void CButtonStrip::Paint(platform::Canvas& canvas) const {
+    if (m_area.IsEmpty())
+        return;
+    canvas.FillRect(m_area, platform::GetSysColor(platform::COLOR_BTNFACE));
+    canvas.SetPen({platform::Rgb(0, 0, 0)});
+    canvas.MoveTo(m_area.left, m_area.top);
+    canvas.LineTo(m_area.right - 1, m_area.top);
+    canvas.LineTo(m_area.right - 1, m_area.bottom - 1);
+    canvas.LineTo(m_area.left - 1, m_area.bottom - 1);
+}
+
+void CButtonStrip::SetSelectionPresent(bool present) {
+    m_selectionPresent = present;
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        if (m_specs[i].needsSelection)
+            m_buttons[i]->Enable(present);
+}
+
+platform::Button* CButtonStrip::Find(int id) const {
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        if (m_specs[i].id == id)
+            return m_buttons[i].get();
+    return nullptr;
+}
