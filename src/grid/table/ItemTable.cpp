@@ -28,6 +28,18 @@ CTableCel::CTableCel(std::u16string value, CTableHeader& column) : CItemTable(kC
     FollowHeader();
 }
 
+void CTableCel::Renew(std::u16string value, CTableHeader& column) {
+    if (value.size() <= text.capacity())
+        text.assign(value);
+    else
+        text = std::move(value);
+    colour = kCellColour;
+    height = 0;
+    y = 0;
+    header = &column;
+    FollowHeader();
+}
+
 void CTableCel::FollowHeader() {
     x = Header().x;
     width = Header().width;
