@@ -3,7 +3,7 @@
 //  - a scroll step costs one walk down the height index, not a pass over the rows;
 //  - filling and sorting 100,000 rows against std::sort of the same texts, in any order of the values;
 //  - refilling a grid that holds 100,000 rows against filling an empty one.
-// Run: QT_QPA_PLATFORM=offscreen ./grid_bench   (exit code 1 when a target is missed)
+// Run: ./grid_bench [paint|fill|sort|refill]   (exit code 1 when a target is missed)
 
 #include "FillBench.h"
 #include "GridBenchSupport.h"
@@ -16,8 +16,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
+
+extern char** environ;
 
 using namespace gridbench;
 
@@ -109,14 +113,23 @@ void ComparePaintsAndScrolls(bool& ok) {
         WalkStepMicroseconds(large.drawer));
 }
 
+// Runs one measure in a process of its own, so that no measure works on a heap that an earlier one
+// left fragmented (filling a grid is mostly allocation). True when its targets are met.
+bool RunApart(const char* program, const char* measure) {
+    char* const arguments[] = {const_cast<char*>(program), const_cast<char*>(measure), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program, nullptr, nullptr, arguments, environ) != 0)
+        return false;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace
 
-// Without an argument every measure runs; with one (paint, fill, sort or refill) only that one, for
-// instance under a profiler.
+// With one argument (paint, fill, sort or refill) that measure runs here, for instance under a profiler;
+// without, each runs in a process of its own, one after the other.
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::Application toolkit(argc, argv);
-    const std::string only = argc > 1 ? argv[1] : "";
     const struct {
         const char* name;
         void (*run)(bool&);
@@ -125,12 +138,24 @@ int main(int argc, char** argv) {
                     {"sort", CompareSortOrders},
                     {"refill", CompareRefill}};
     bool ok = true;
-    for (const auto& measure : measures) {
-        if (only.empty() || only == measure.name)
-            measure.run(ok);
+    if (argc < 2) {
+        for (const auto& measure : measures)
+            ok = RunApart("/proc/self/exe", measure.name) && ok;
+    } else {
+        const auto* measure =
+            std::find_if(std::begin(measures), std::end(measures),
+                         [&](const auto& candidate) { return argv[1] == std::string(candidate.name); });
+        if (measure == std::end(measures)) {
+            std::fprintf(stderr, "usage: %s [paint|fill|sort|refill]\n", argv[0]);
+            return 2;
+        }
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        platform::Application toolkit(argc, argv);
+        measure->run(ok);
+        ColumnWidthStore().clear();
+        RowHeightStore().clear();
     }
-    ColumnWidthStore().clear();
-    RowHeightStore().clear();
     std::printf(ok ? "all targets met\n" : "a target was missed\n");
+    std::fflush(stdout);
     return ok ? 0 : 1;
 }

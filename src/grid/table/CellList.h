@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The cells of a row in column order. Clearing keeps the cells' storage, their texts' buffers included,
@@ -11,8 +13,17 @@
 // allocating them again: on a table of many rows, that is most of what a refill costs.
 class CellList {
 public:
-    // Appends a cell under the column: a kept one made new, or a new one.
-    CTableCel& Add(std::u16string text, CTableHeader& column);
+    // Appends a cell under the column: a kept one made new, its buffer taking a copy of the text, or a
+    // new one, taking a string by move.
+    template <class Text> CTableCel& Add(Text&& text, CTableHeader& column) {
+        if (m_size < m_cells.size()) {
+            CTableCel& cell = m_cells[m_size++];
+            cell.Renew(std::u16string_view(text), column);
+            return cell;
+        }
+        ++m_size;
+        return m_cells.emplace_back(std::u16string(std::forward<Text>(text)), column);
+    }
     // Empties the list, keeping the cells for Add.
     void clear() { m_size = 0; }
     void reserve(std::size_t count) { m_cells.reserve(count); }
@@ -27,6 +38,8 @@ public:
     const CTableCel* end() const { return m_cells.data() + m_size; }
 
 private:
-    std::vector<CTableCel> m_cells; // the first m_size are the row's; the rest wait for Add
+    // The first m_size are the row's; the rest wait for Add and are looked at by nobody (they may still
+    // name a header of the table's earlier content).
+    std::vector<CTableCel> m_cells;
     std::size_t m_size = 0;
 };

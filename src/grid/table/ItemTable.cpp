@@ -28,11 +28,8 @@ CTableCel::CTableCel(std::u16string value, CTableHeader& column) : CItemTable(kC
     FollowHeader();
 }
 
-void CTableCel::Renew(std::u16string value, CTableHeader& column) {
-    if (value.size() <= text.capacity())
-        text.assign(value);
-    else
-        text = std::move(value);
+void CTableCel::Renew(std::u16string_view value, CTableHeader& column) {
+    text.assign(value);
     colour = kCellColour;
     height = 0;
     y = 0;

@@ -24,8 +24,8 @@ public:
     static constexpr int kVerticalBarId = 12327;
     static constexpr int kLineStep = 10;
     static constexpr int kWheelStep = 30;
-    // The platform's bars count in int. Up to this many pixels a step of the vertical bar is one pixel;
-    // a taller table (rows of up to 10,000 pixels) is shown on the bar in steps of several pixels.
+    // The platform's bars count in int. Below this many pixels a step of the vertical bar is one pixel;
+    // a taller table (rows may be 10,000 pixels high) is shown on the bar in steps of several pixels.
     static constexpr std::int64_t kLargestBarRange = std::int64_t{1} << 30;
 
     // owner: the view's window interface, which the drawer forwards messages to.

@@ -27,12 +27,6 @@ void tableRow::Renew(int rowId, int rowKind) {
     m_retired = false;
 }
 
-CTableCel& tableRow::AddCell(CTableHeader& column, std::u16string text) {
-    CTableCel& cell = cells.Add(std::move(text), column);
-    cell.height = height;
-    return cell;
-}
-
 const CTableCel* tableRow::CellOf(int columnId) const {
     for (const CTableCel& cell : cells) {
         if (cell.Header().id == columnId)

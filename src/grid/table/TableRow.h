@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 // Row kinds the views give their rows.
 enum RowKind : int { ROW_POINT = 1, ROW_FAMILY = 2, ROW_INSPECTION = 3 };
@@ -18,8 +19,13 @@ struct tableRow {
     tableRow(const tableRow&) = delete;
     tableRow& operator=(const tableRow&) = delete;
 
-    // Adds the cell under the given column; it takes the row's height.
-    CTableCel& AddCell(CTableHeader& column, std::u16string text);
+    // Adds the cell under the given column; it takes the row's height. Any text will do: a string is
+    // moved into a new cell, and copied into the buffer of a cell the row kept from an earlier fill.
+    template <class Text> CTableCel& AddCell(CTableHeader& column, Text&& text) {
+        CTableCel& cell = cells.Add(std::forward<Text>(text), column);
+        cell.height = height;
+        return cell;
+    }
     // The cell under the column with this id, or none.
     const CTableCel* CellOf(int columnId) const;
     // Sets the height of the row and of its cells.
