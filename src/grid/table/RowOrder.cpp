@@ -3,6 +3,7 @@
 #include "Database/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -71,11 +72,11 @@ double NumberKey(int columnType, std::u16string_view value) {
 
 // Sort entries are kept small and most text comparisons are settled inside them: the cells' texts lie
 // scattered over the heap, and reaching them for every comparison would cost more than the sort itself.
-// A text entry carries the four characters that follow the prefix all texts of the column share, packed
+// A text entry carries the eight characters that follow the prefix all texts of the column share, packed
 // so that comparing the numbers compares those characters; only entries equal there compare the texts.
 // Rows with equal keys keep their order: the row's place before sorting settles the tie.
 struct TextEntry {
-    std::uint64_t head;
+    std::array<std::uint64_t, 2> head;
     const char16_t* text;
     std::uint32_t length;
     std::uint32_t from; // the row's place before sorting
@@ -88,10 +89,12 @@ struct TextEntry {
     }
 };
 
-std::uint64_t HeadOf(std::u16string_view text, std::size_t sharedPrefix) {
-    std::uint64_t head = 0;
-    for (std::size_t i = sharedPrefix; i < sharedPrefix + 4; ++i)
-        head = (head << 16) | (i < text.size() ? text[i] : 0);
+std::array<std::uint64_t, 2> HeadOf(std::u16string_view text, std::size_t sharedPrefix) {
+    std::array<std::uint64_t, 2> head{};
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::size_t at = sharedPrefix + i;
+        head[i / 4] = (head[i / 4] << 16) | (at < text.size() ? text[at] : 0);
+    }
     return head;
 }
 
