@@ -1,6 +1,7 @@
 #include "core/Text.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace text {
 
@@ -94,12 +95,14 @@ std::int64_t LeadingInt64(std::u16string_view value) {
         negative = value[i] == u'-';
         ++i;
     }
-    std::uint64_t result = 0;
+    // A number beyond the 64-bit range reads as the largest one of its sign, never wrapped to the other.
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    std::int64_t magnitude = 0;
     for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {
-        if (result < (1ULL << 62))
-            result = result * 10 + static_cast<unsigned>(value[i] - u'0');
+        const int digit = value[i] - u'0';
+        const bool fits = magnitude < largest / 10 || (magnitude == largest / 10 && digit <= largest % 10);
+        magnitude = fits ? magnitude * 10 + digit : largest;
     }
-    const auto magnitude = static_cast<std::int64_t>(result);
     return negative ? -magnitude : magnitude;
 }
 

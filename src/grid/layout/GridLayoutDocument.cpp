@@ -63,9 +63,13 @@ void WriteStores(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& root) {
         }
     };
     std::vector<StoredRow> rows;
+    // Rows that would take their height without an entry are left out, so the file holds what the user
+    // resized rather than every row ever shown.
     for (const auto& [kind, heights] : RowHeightStore()) {
-        for (const auto& [id, height] : heights)
-            rows.push_back({kind, id, height});
+        for (const auto& [id, height] : heights) {
+            if (IsKeptRowHeight(height))
+                rows.push_back({kind, id, height});
+        }
     }
     std::sort(rows.begin(), rows.end());
     for (const StoredRow& stored : rows) {

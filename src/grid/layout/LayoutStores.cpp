@@ -10,13 +10,27 @@ RowHeightMap& RowHeightStore() {
     return store;
 }
 
-int StoredRowHeight(int rowKind, int rowId) {
+bool IsKeptRowHeight(int height) {
+    return height > 0 && height != kDefaultRowHeight;
+}
+
+int RowHeightFor(int rowKind, int rowId) {
     const RowHeightMap& store = RowHeightStore();
     const auto kind = store.find(rowKind);
     if (kind == store.end())
-        return 0;
+        return kDefaultRowHeight;
     const auto row = kind->second.find(rowId);
-    return row == kind->second.end() ? 0 : row->second;
+    return row == kind->second.end() || row->second <= 0 ? kDefaultRowHeight : row->second;
+}
+
+void RememberRowHeight(int rowKind, int rowId, int height) {
+    RowHeightMap& store = RowHeightStore();
+    if (IsKeptRowHeight(height)) {
+        store[rowKind][rowId] = height;
+        return;
+    }
+    if (const auto kind = store.find(rowKind); kind != store.end())
+        kind->second.erase(rowId);
 }
 
 int StoredColumnWidth(int columnId) {

@@ -1,5 +1,7 @@
 #include "grid/table/HeightIndex.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 bool CHeightIndex::AddUnder(heightNode& node, int depth, int height) {
@@ -12,8 +14,12 @@ bool CHeightIndex::AddUnder(heightNode& node, int depth, int height) {
         if (node.children.size() >= kFanOut)
             return false;
         node.children.reserve(kFanOut);
-        node.children.emplace_back();
-        AddUnder(node.children.back(), depth - 1, height);
+        heightNode& child = node.children.emplace_back();
+        if (!m_spareChildren.empty()) {
+            child.children = std::move(m_spareChildren.back());
+            m_spareChildren.pop_back();
+        }
+        AddUnder(child, depth - 1, height);
     }
     node.sum += height;
     return true;
@@ -29,14 +35,14 @@ void CHeightIndex::Append(int height) {
     }
 }
 
-std::optional<CHeightIndex::Location> CHeightIndex::Locate(int v) const {
+std::optional<CHeightIndex::Location> CHeightIndex::Locate(std::int64_t v) const {
     if (m_root.children.empty())
         return std::nullopt;
     const heightNode* node = &m_root;
     std::size_t row = 0;
     for (int level = m_depth; level >= 0; --level) {
         std::size_t chosen = 0;
-        int s = 0;
+        std::int64_t s = 0;
         for (; chosen + 1 < node->children.size(); ++chosen) {
             if (s + node->children[chosen].sum >= v)
                 break;
@@ -46,12 +52,23 @@ std::optional<CHeightIndex::Location> CHeightIndex::Locate(int v) const {
         row = row * kFanOut + chosen;
         node = &node->children[chosen];
     }
-    return Location{row, -v};
+    // v exceeds the row's height only for an offset beyond the last row.
+    return Location{row, static_cast<int>(-std::min<std::int64_t>(v, std::numeric_limits<int>::max()))};
 }
 
 void CHeightIndex::Clear() {
-    m_root.children.clear();
-    m_root.sum = 0;
+    Reclaim(m_root);
+}
+
+void CHeightIndex::Reclaim(heightNode& node) {
+    for (heightNode& child : node.children) {
+        if (child.children.capacity() > 0) {
+            Reclaim(child);
+            m_spareChildren.push_back(std::move(child.children));
+        }
+    }
+    node.children.clear();
+    node.sum = 0;
 }
 
 namespace {
@@ -88,8 +105,8 @@ void CHeightIndex::AddToRow(std::size_t row, int difference) {
     entry->sum += difference;
 }
 
-int CHeightIndex::TopOf(std::size_t row) const {
-    int top = 0;
+std::int64_t CHeightIndex::TopOf(std::size_t row) const {
+    std::int64_t top = 0;
     WalkPath(m_root, m_depth, row, [&](const heightNode& node, std::size_t child) {
         for (std::size_t i = 0; i < child; ++i)
             top += node.children[i].sum;

@@ -28,6 +28,15 @@ CTableCel::CTableCel(std::u16string value, CTableHeader& column) : CItemTable(kC
     FollowHeader();
 }
 
+void CTableCel::Renew(std::u16string_view value, CTableHeader& column) {
+    text.assign(value);
+    colour = kCellColour;
+    height = 0;
+    y = 0;
+    header = &column;
+    FollowHeader();
+}
+
 void CTableCel::FollowHeader() {
     x = Header().x;
     width = Header().width;

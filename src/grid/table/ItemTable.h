@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 
 #include <string>
+#include <string_view>
 
 using Colour = platform::Color;
 
@@ -73,6 +74,8 @@ public:
     CTableCel(std::u16string value, CTableHeader& column);
 
     CTableHeader& Header() const { return CTableHeader::From(*header); }
+    // Makes the cell what a new one would be, copying the text into the cell's own buffer.
+    void Renew(std::u16string_view value, CTableHeader& column);
     // Takes x and width from the header again (they change with scrolling and resizing).
     void FollowHeader();
 };

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -58,8 +59,6 @@ double DayNumber(std::u16string_view value) {
 
 double NumberKey(int columnType, std::u16string_view value) {
     switch (columnType) {
-    case COLUMN_INTEGER:
-        return text::LeadingInt(value);
     case COLUMN_REAL:
         return LeadingReal(value);
     case COLUMN_FLAG:
@@ -73,56 +72,30 @@ double NumberKey(int columnType, std::u16string_view value) {
 
 // Sort entries are kept small and most text comparisons are settled inside them: the cells' texts lie
 // scattered over the heap, and reaching them for every comparison would cost more than the sort itself.
-// A text entry carries the four characters that follow the prefix all texts of the column share, packed
+// A text entry carries the eight characters that follow the prefix all texts of the column share, packed
 // so that comparing the numbers compares those characters; only entries equal there compare the texts.
+// Rows with equal keys keep their order: the row's place before sorting settles the tie.
 struct TextEntry {
-    std::uint64_t head;
+    std::array<std::uint64_t, 2> head;
     const char16_t* text;
     std::uint32_t length;
     std::uint32_t from; // the row's place before sorting
     bool operator<(const TextEntry& other) const {
         if (head != other.head)
             return head < other.head;
-        return std::u16string_view(text, length) < std::u16string_view(other.text, other.length);
+        const int order =
+            std::u16string_view(text, length).compare(std::u16string_view(other.text, other.length));
+        return order != 0 ? order < 0 : from < other.from;
     }
 };
 
-std::uint64_t HeadOf(std::u16string_view text, std::size_t sharedPrefix) {
-    std::uint64_t head = 0;
-    for (std::size_t i = sharedPrefix; i < sharedPrefix + 4; ++i)
-        head = (head << 16) | (i < text.size() ? text[i] : 0);
+std::array<std::uint64_t, 2> HeadOf(std::u16string_view text, std::size_t sharedPrefix) {
+    std::array<std::uint64_t, 2> head{};
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::size_t at = sharedPrefix + i;
+        head[i / 4] = (head[i / 4] << 16) | (at < text.size() ? text[at] : 0);
+    }
     return head;
-}
-
-struct NumberEntry {
-    double number;
-    std::uint32_t from;
-    bool operator<(const NumberEntry& other) const { return number < other.number; }
-};
-
-// Quicksort with the middle element as pivot and Hoare partitioning; recursing into the smaller part
-// keeps the stack shallow whatever the data.
-template <class Entry> void QuickSort(std::vector<Entry>& entries, std::ptrdiff_t low, std::ptrdiff_t high) {
-    while (low < high) {
-        const Entry pivot = entries[low + (high - low) / 2];
-        std::ptrdiff_t i = low;
-        std::ptrdiff_t j = high;
-        while (i <= j) {
-            while (entries[i] < pivot)
-                ++i;
-            while (pivot < entries[j])
-                --j;
-            if (i <= j)
-                std::swap(entries[i++], entries[j--]);
-        }
-        if (j - low < high - i) {
-            QuickSort(entries, low, j);
-            low = i;
-        } else {
-            QuickSort(entries, i, high);
-            high = j;
-        }
-    }
 }
 
 std::u16string_view CellText(const tableRow& row, int columnId) {
@@ -130,10 +103,30 @@ std::u16string_view CellText(const tableRow& row, int columnId) {
     return cell ? std::u16string_view(cell->text) : std::u16string_view();
 }
 
+// Integers compare exactly as 64-bit numbers; reals, flags and dates as doubles.
+template <class Key> struct NumberEntry {
+    Key number;
+    std::uint32_t from;
+    bool operator<(const NumberEntry& other) const {
+        return number != other.number ? number < other.number : from < other.from;
+    }
+};
+
+template <class Key, class ReadKey>
+std::vector<NumberEntry<Key>> NumberEntries(const std::vector<std::unique_ptr<tableRow>>& rows, int columnId,
+                                            ReadKey readKey) {
+    std::vector<NumberEntry<Key>> entries(rows.size());
+    for (std::uint32_t i = 0; i < entries.size(); ++i)
+        entries[i] = {readKey(CellText(*rows[i], columnId)), i};
+    return entries;
+}
+
+// Every entry differs from every other (the rows' places settle ties), so the order is the one ascending
+// order of the keys with equal keys in their former order; std::sort reaches it in n log n steps whatever
+// the order the rows come in.
 template <class Entry>
-void Reorder(std::vector<std::unique_ptr<tableRow>>& rows, std::vector<Entry>& entries) {
-    if (!entries.empty())
-        QuickSort(entries, 0, static_cast<std::ptrdiff_t>(entries.size()) - 1);
+void Reorder(std::vector<std::unique_ptr<tableRow>>& rows, std::vector<Entry> entries) {
+    std::sort(entries.begin(), entries.end());
     std::vector<std::unique_ptr<tableRow>> sorted;
     sorted.reserve(rows.size());
     for (const Entry& entry : entries)
@@ -158,11 +151,12 @@ void SortRowsByColumn(std::vector<std::unique_ptr<tableRow>>& rows, int columnId
         for (std::uint32_t i = 0; i < count; ++i)
             entries[i] = {HeadOf(texts[i], shared), texts[i].data(),
                           static_cast<std::uint32_t>(texts[i].size()), i};
-        Reorder(rows, entries);
+        Reorder(rows, std::move(entries));
+    } else if (columnType == COLUMN_INTEGER) {
+        Reorder(rows, NumberEntries<std::int64_t>(rows, columnId, text::LeadingInt64));
     } else {
-        std::vector<NumberEntry> entries(count);
-        for (std::uint32_t i = 0; i < count; ++i)
-            entries[i] = {NumberKey(columnType, CellText(*rows[i], columnId)), i};
-        Reorder(rows, entries);
+        Reorder(rows, NumberEntries<double>(rows, columnId, [columnType](std::u16string_view value) {
+                    return NumberKey(columnType, value);
+                }));
     }
 }

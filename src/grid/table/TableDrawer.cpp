@@ -3,6 +3,7 @@
 #include "grid/table/RowOrder.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -17,6 +18,14 @@ CTableDrawer::CTableDrawer(IWnd* owner) : CDrawer(owner), m_font(MakeHeaderFont(
 CTableDrawer::~CTableDrawer() = default;
 
 void CTableDrawer::Clear() {
+    // The rows go on as spares for the refill that follows, which then allocates (and this frees) only
+    // what the new content needs beyond them; spares the last refill did not take are freed now.
+    if (!m_rows.empty())
+        m_spareRows.clear();
+    for (auto& row : m_rows) {
+        row->Retire();
+        m_spareRows.push_back(std::move(row));
+    }
     m_rows.clear();
     m_headers.clear();
     m_heightIndex.Clear();
@@ -60,8 +69,15 @@ void CTableDrawer::PlaceHeaders() {
     }
 }
 
-std::unique_ptr<tableRow> CTableDrawer::CreateRow(int rowId, int rowKind) const {
-    auto row = std::make_unique<tableRow>(rowId, rowKind);
+std::unique_ptr<tableRow> CTableDrawer::CreateRow(int rowId, int rowKind) {
+    std::unique_ptr<tableRow> row;
+    if (m_spareRows.empty()) {
+        row = std::make_unique<tableRow>(rowId, rowKind);
+    } else {
+        row = std::move(m_spareRows.back());
+        m_spareRows.pop_back();
+        row->Renew(rowId, rowKind);
+    }
     row->cells.reserve(m_headers.size());
     return row;
 }
@@ -100,7 +116,7 @@ void CTableDrawer::SortRows(int columnId) {
     ScrollToOffset(-m_verticalPosition);
 }
 
-void CTableDrawer::ScrollToOffset(int v) {
+void CTableDrawer::ScrollToOffset(std::int64_t v) {
     const auto location = m_heightIndex.Locate(v);
     m_firstVisibleRow = location ? m_rows[location->row].get() : nullptr;
     m_firstRowOffset = location ? location->top : 0;
@@ -233,6 +249,9 @@ int CTableDrawer::ColumnBorderX() const {
 int CTableDrawer::RowBorderY() const {
     if (!m_rowUnderResize)
         return 0;
-    return m_bandHeight + m_verticalPosition + m_heightIndex.TopOf(m_rowUnderResize->position) +
-           m_rowUnderResize->height;
+    const std::int64_t bottom = m_bandHeight + m_verticalPosition +
+                                m_heightIndex.TopOf(m_rowUnderResize->position) + m_rowUnderResize->height;
+    // A pointer position: kept in int range even for a row scrolled far out of view.
+    return static_cast<int>(
+        std::clamp<std::int64_t>(bottom, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -6,6 +6,7 @@
 #include "grid/table/TableRow.h"
 #include "platform/Font.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,12 +31,12 @@ public:
     void Clear();
     CTableHeader& AddColumn(std::u16string caption, int columnId, int columnType);
     void LayoutColumns();
-    std::unique_ptr<tableRow> CreateRow(int rowId, int rowKind) const;
+    std::unique_ptr<tableRow> CreateRow(int rowId, int rowKind);
     void AppendRow(std::unique_ptr<tableRow> row);
     void SortRows(int columnId);
 
     // Scrolling: v is the vertical scroll position in pixels of rows; offset is minus the horizontal one.
-    void ScrollToOffset(int v);
+    void ScrollToOffset(std::int64_t v);
     void ScrollColumnsTo(int offset);
 
     // Hit tests; none when nothing is hit.
@@ -70,9 +71,9 @@ public:
 
     int BandHeight() const { return m_bandHeight; }
     int TotalWidth() const { return m_totalWidth; }
-    int RowsHeight() const { return m_heightIndex.Total(); }
+    std::int64_t RowsHeight() const { return m_heightIndex.Total(); }
     int HorizontalOffset() const { return m_horizontalOffset; }
-    int VerticalPosition() const { return m_verticalPosition; }
+    std::int64_t VerticalPosition() const { return m_verticalPosition; }
     int FirstRowOffset() const { return m_firstRowOffset; }
     tableRow* FirstVisibleRow() const { return m_firstVisibleRow; }
     const std::vector<std::unique_ptr<tableRow>>& Rows() const { return m_rows; }
@@ -87,7 +88,7 @@ private:
     void Unselect();
 
     platform::Font m_font;
-    int m_verticalPosition = 0;
+    std::int64_t m_verticalPosition = 0;
     int m_firstRowOffset = 0;
     tableRow* m_firstVisibleRow = nullptr;
     tableRow* m_selectedRow = nullptr;
@@ -97,6 +98,7 @@ private:
     bool m_rowResizeActive = false;
     CHeightIndex m_heightIndex;
     std::vector<std::unique_ptr<tableRow>> m_rows;
+    std::vector<std::unique_ptr<tableRow>> m_spareRows; // retired by the last Clear, for CreateRow to reuse
     int m_horizontalOffset = 0;
     int m_bandHeight = 0;
     int m_totalWidth = 0;

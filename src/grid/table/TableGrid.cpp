@@ -6,6 +6,8 @@
 #include "platform/SystemColors.h"
 #include "platform/Window.h"
 
+#include <algorithm>
+
 CTableGrid::CTableGrid(IWnd* owner) : m_drawer(owner) {}
 
 void CTableGrid::Create(platform::Window& parent) {
@@ -21,7 +23,7 @@ void CTableGrid::SetRect(const platform::Rect& rect) {
 
 void CTableGrid::Layout() {
     const int totalWidth = m_drawer.TotalWidth();
-    const int totalHeight = m_drawer.RowsHeight() + m_drawer.BandHeight();
+    const std::int64_t totalHeight = m_drawer.RowsHeight() + m_drawer.BandHeight();
     int w = m_rect.Width();
     int h = m_rect.Height();
     if (w - kBarThickness < totalWidth)
@@ -42,10 +44,14 @@ void CTableGrid::Layout() {
         m_drawer.ScrollColumnsTo(0);
     }
     if (m_verticalShown) {
-        m_verticalBar.SetPage(h);
-        m_verticalBar.SetRange(0, totalHeight);
-        m_verticalBar.SetPos(m_verticalBar.GetPos());
-        m_drawer.ScrollToOffset(m_verticalBar.GetPos());
+        // The range is rounded up and the page down, so the bar's last position still shows the last row.
+        const std::int64_t unit = totalHeight / kLargestBarRange + 1;
+        const std::int64_t position = m_verticalBar.GetPos() * m_verticalUnit / unit;
+        m_verticalUnit = unit;
+        m_verticalBar.SetPage(static_cast<int>(h / unit));
+        m_verticalBar.SetRange(0, static_cast<int>((totalHeight + unit - 1) / unit));
+        m_verticalBar.SetPos(static_cast<int>(position));
+        m_drawer.ScrollToOffset(m_verticalBar.GetPos() * m_verticalUnit);
     } else {
         m_verticalBar.SetPos(0);
         m_drawer.ScrollToOffset(0);
@@ -145,12 +151,19 @@ bool CTableGrid::Scroll(const platform::Window* bar, int code) {
                                                               : nullptr;
     if (!scrolled)
         return false;
-    scrolled->SetPos(RequestedPosition(*scrolled, code, {kLineStep, kWheelStep}));
+    const ScrollSteps steps{BarSteps(*scrolled, kLineStep), BarSteps(*scrolled, kWheelStep)};
+    scrolled->SetPos(RequestedPosition(*scrolled, code, steps));
     if (scrolled == &m_verticalBar)
-        m_drawer.ScrollToOffset(m_verticalBar.GetPos());
+        m_drawer.ScrollToOffset(m_verticalBar.GetPos() * m_verticalUnit);
     else
         m_drawer.ScrollColumnsTo(-m_horizontalBar.GetPos());
     return true;
+}
+
+int CTableGrid::BarSteps(const platform::ScrollBar& bar, int pixels) const {
+    if (&bar != &m_verticalBar)
+        return pixels;
+    return static_cast<int>(std::max<std::int64_t>(1, pixels / m_verticalUnit));
 }
 
 void CTableGrid::Wheel(int delta, platform::Point point) {

@@ -5,6 +5,8 @@
 #include "platform/Pointer.h"
 #include "platform/controls/ScrollBar.h"
 
+#include <cstdint>
+
 class IWnd;
 
 namespace platform {
@@ -22,6 +24,9 @@ public:
     static constexpr int kVerticalBarId = 12327;
     static constexpr int kLineStep = 10;
     static constexpr int kWheelStep = 30;
+    // The platform's bars count in int. Below this many pixels a step of the vertical bar is one pixel;
+    // a taller table (rows may be 10,000 pixels high) is shown on the bar in steps of several pixels.
+    static constexpr std::int64_t kLargestBarRange = std::int64_t{1} << 30;
 
     // owner: the view's window interface, which the drawer forwards messages to.
     explicit CTableGrid(IWnd* owner = nullptr);
@@ -54,11 +59,15 @@ public:
     bool VerticalBarShown() const { return m_verticalShown; }
     platform::ScrollBar& HorizontalBar() { return m_horizontalBar; }
     platform::ScrollBar& VerticalBar() { return m_verticalBar; }
+    // Pixels of rows per step of the vertical bar: 1 unless the table is taller than the bar's range.
+    std::int64_t VerticalUnit() const { return m_verticalUnit; }
 
 private:
     // The rectangle the rows and headers are drawn in: the grid's minus the shown bars.
     platform::Rect ContentRect() const;
     platform::Point ToScreen(int gridX, int gridY) const;
+    // A step of so many pixels in the units of the bar, at least one.
+    int BarSteps(const platform::ScrollBar& bar, int pixels) const;
 
     platform::Window* m_parent = nullptr;
     platform::Rect m_rect;
@@ -66,6 +75,7 @@ private:
     platform::ScrollBar m_verticalBar;
     bool m_horizontalShown = false;
     bool m_verticalShown = false;
+    std::int64_t m_verticalUnit = 1;
     CTableDrawer m_drawer;
     platform::Point m_lastPointer;
 };

@@ -2,19 +2,29 @@
 
 #include "grid/layout/LayoutStores.h"
 
-tableRow::tableRow(int rowId, int rowKind) : id(rowId), kind(rowKind) {
-    const int stored = StoredRowHeight(rowKind, rowId);
-    height = stored > 0 ? stored : kDefaultRowHeight;
-}
+tableRow::tableRow(int rowId, int rowKind) : height(RowHeightFor(rowKind, rowId)), id(rowId), kind(rowKind) {}
 
 tableRow::~tableRow() {
-    RowHeightStore()[kind][id] = height;
+    if (!m_retired)
+        RememberRowHeight(kind, id, height);
 }
 
-CTableCel& tableRow::AddCell(CTableHeader& column, std::u16string text) {
-    CTableCel& cell = cells.emplace_back(std::move(text), column);
-    cell.height = height;
-    return cell;
+void tableRow::Retire() {
+    if (!m_retired)
+        RememberRowHeight(kind, id, height);
+    m_retired = true;
+    cells.clear();
+}
+
+void tableRow::Renew(int rowId, int rowKind) {
+    y = 0;
+    height = RowHeightFor(rowKind, rowId);
+    id = rowId;
+    kind = rowKind;
+    next = nullptr;
+    prev = nullptr;
+    position = 0;
+    m_retired = false;
 }
 
 const CTableCel* tableRow::CellOf(int columnId) const {

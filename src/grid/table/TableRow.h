@@ -1,33 +1,44 @@
 #pragma once
 
+#include "grid/layout/LayoutStores.h"
+#include "grid/table/CellList.h"
 #include "grid/table/ItemTable.h"
 
 #include <cstddef>
 #include <string>
-#include <vector>
+#include <utility>
 
 // Row kinds the views give their rows.
 enum RowKind : int { ROW_POINT = 1, ROW_FAMILY = 2, ROW_INSPECTION = 3 };
 
-inline constexpr int kDefaultRowHeight = 42;
-
 // One table row: its cells in column order. Its height comes from the row-height store (42 when
-// none is stored) and goes back there when the row is destroyed.
+// none is stored) and goes back there when the row leaves its table (destroyed, or retired by a refill).
 struct tableRow {
     tableRow(int rowId, int rowKind);
     ~tableRow();
     tableRow(const tableRow&) = delete;
     tableRow& operator=(const tableRow&) = delete;
 
-    // Adds the cell under the given column; it takes the row's height.
-    CTableCel& AddCell(CTableHeader& column, std::u16string text);
+    // Adds the cell under the given column; it takes the row's height. Any text will do: a string is
+    // moved into a new cell, and copied into the buffer of a cell the row kept from an earlier fill.
+    template <class Text> CTableCel& AddCell(CTableHeader& column, Text&& text) {
+        CTableCel& cell = cells.Add(std::forward<Text>(text), column);
+        cell.height = height;
+        return cell;
+    }
     // The cell under the column with this id, or none.
     const CTableCel* CellOf(int columnId) const;
     // Sets the height of the row and of its cells.
     void SetHeight(int newHeight);
     void SetColour(Colour colour);
 
-    std::vector<CTableCel> cells; // by value: a refill of many rows allocates far less
+    // A table being refilled keeps its rows for the new content instead of freeing and allocating each
+    // one again. Retire hands the height to the store and empties the row, keeping the cells' storage;
+    // Renew makes a retired row what a new row for (rowId, rowKind) would be.
+    void Retire();
+    void Renew(int rowId, int rowKind);
+
+    CellList cells; // by value: a refill of many rows allocates far less
     int y = 0;
     int height = kDefaultRowHeight;
     int id = 0;
@@ -35,4 +46,7 @@ struct tableRow {
     tableRow* next = nullptr;
     tableRow* prev = nullptr;
     std::size_t position = 0; // index in the owning table's row list
+
+private:
+    bool m_retired = false; // its height has gone to the store already
 };

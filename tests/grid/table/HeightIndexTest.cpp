@@ -1,5 +1,6 @@
 #include "grid/table/HeightIndex.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -67,6 +68,45 @@ TEST(HeightIndexTest, LocatingAndChangingHeightsAgreeWithAPlainWalk) {
         EXPECT_EQ(found->row, row);
         EXPECT_EQ(found->top, tops[row] - v);
     }
+}
+
+// 250,000 rows at the largest height a row may have: the sums pass the 32-bit range at row 214,748.
+TEST(HeightIndexTest, RowsOfTenThousandPixelsAreFoundAndSummedPastTheIntRange) {
+    constexpr std::size_t kRows = 250000;
+    constexpr std::int64_t kHeight = 10000;
+    CHeightIndex index = IndexOf(std::vector<int>(kRows, static_cast<int>(kHeight)));
+    EXPECT_EQ(index.Depth(), 2);
+    EXPECT_EQ(index.Total(), 2'500'000'000);
+
+    const struct {
+        std::int64_t offset;
+        std::size_t row;
+        int top;
+    } probes[] = {
+        {0, 0, 0},
+        {10000, 0, -10000},
+        {10001, 1, -1},
+        {2'147'483'647, 214748, -3647}, // the largest int
+        {2'147'483'648, 214748, -3648},
+        {2'147'490'001, 214749, -1},
+        {2'499'990'001, 249999, -1},
+        {2'500'000'000, 249999, -10000},
+        {3'000'000'000, 249999, -500'010'000}, // beyond the last row
+    };
+    for (const auto& probe : probes) {
+        const auto found = index.Locate(probe.offset);
+        ASSERT_TRUE(found) << probe.offset;
+        EXPECT_EQ(found->row, probe.row) << probe.offset;
+        EXPECT_EQ(found->top, probe.top) << probe.offset;
+    }
+    for (std::size_t row : {std::size_t{1}, std::size_t{214748}, std::size_t{214749}, kRows - 1})
+        EXPECT_EQ(index.TopOf(row), static_cast<std::int64_t>(row) * kHeight) << row;
+
+    index.AddToRow(kRows - 1, -5000);
+    index.AddToRow(214748, 3);
+    EXPECT_EQ(index.Total(), 2'500'000'000 - 5000 + 3);
+    EXPECT_EQ(index.TopOf(kRows - 1), 2'499'990'003);
+    EXPECT_EQ(index.Locate(2'499'995'003)->top, -5000);
 }
 
 TEST(HeightIndexTest, ClearingKeepsTheDepthAndStillIndexesNewRows) {

@@ -71,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
                  COLUMN_INTEGER,
                  {u"10", u"9 frames", u"abc", u"-3", u"100"},
                  {u"-3", u"abc", u"9 frames", u"10", u"100"}},
+        // Read into 32 bits, 3,000,000,000 would sort below -7 and 4294967289 would equal it; beyond 64
+        // bits a number counts as the largest of its sign.
+        SortCase{"IntegersBeyond32Bits",
+                 COLUMN_INTEGER,
+                 {u"3000000000", u"-7", u"4294967289", u"-3000000000", u"2147483648", u"99999999999999999999",
+                  u"-99999999999999999999", u"9223372036854775807"},
+                 {u"-99999999999999999999", u"-3000000000", u"-7", u"2147483648", u"3000000000",
+                  u"4294967289", u"99999999999999999999", u"9223372036854775807"},
+                 0},
         SortCase{"RealsByLeadingNumber",
                  COLUMN_REAL,
                  {u"2.5", u"10.25", u"x", u"-0.5", u"2.45kg"},
@@ -83,6 +92,106 @@ INSTANTIATE_TEST_SUITE_P(
             {u"1.2.2020", u"15/06/2020", u"", u"31.12.2019", u"01.01.2020", u"02.01.2020", u"05.03.2021"},
             3}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+// Values in ascending order, distinct, of one column type.
+std::vector<std::u16string> AscendingValues(int columnType, int count) {
+    std::vector<std::u16string> values;
+    for (int i = 0; i < count; ++i) {
+        const std::string number = std::to_string(i);
+        std::string value;
+        switch (columnType) {
+        case COLUMN_INTEGER: // from -3,000,000,000 to about the same above 0
+            value = std::to_string(static_cast<long long>(i) * 2000003 - 3000000000LL);
+            break;
+        case COLUMN_REAL:
+            value = std::to_string(i / 4) + (i % 4 == 0   ? ".0"
+                                             : i % 4 == 1 ? ".25"
+                                             : i % 4 == 2 ? ".5"
+                                                          : ".75");
+            break;
+        case COLUMN_DATE:
+            value = (i % 28 < 9 ? "0" : "") + std::to_string(i % 28 + 1) + "." +
+                    (i / 28 % 12 < 9 ? "0" : "") + std::to_string(i / 28 % 12 + 1) + "." +
+                    std::to_string(1990 + i / 336);
+            break;
+        default:
+            value = "Q" + std::string(5 - number.size(), '0') + number;
+            break;
+        }
+        values.emplace_back(value.begin(), value.end());
+    }
+    return values;
+}
+
+class RiseThenFallTest : public testing::TestWithParam<int> {};
+
+// Middle-pivot partitioning takes quadratic time on such a column; whatever the algorithm, the result
+// must be the ascending order.
+TEST_P(RiseThenFallTest, AColumnThatRisesAndThenFallsSortsAscending) {
+    const std::vector<std::u16string> ascending = AscendingValues(GetParam(), 3000);
+    std::vector<std::u16string> laid;
+    for (std::size_t i = 0; i < ascending.size(); i += 2)
+        laid.push_back(ascending[i]);
+    for (std::size_t i = ascending.size() - 1; i < ascending.size(); i -= 2)
+        laid.push_back(ascending[i]);
+    ASSERT_EQ(laid.size(), ascending.size());
+    CTableDrawer drawer;
+    EXPECT_EQ(SortedColumn(drawer, GetParam(), laid), ascending);
+}
+
+std::string ColumnTypeName(const testing::TestParamInfo<int>& info) {
+    switch (info.param) {
+    case COLUMN_INTEGER:
+        return "Integer";
+    case COLUMN_REAL:
+        return "Real";
+    case COLUMN_DATE:
+        return "Date";
+    default:
+        return "Text";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ColumnTypes, RiseThenFallTest,
+                         testing::Values(COLUMN_TEXT, COLUMN_INTEGER, COLUMN_REAL, COLUMN_DATE),
+                         ColumnTypeName);
+
+struct TieCase {
+    const char* name;
+    int columnType;
+    std::vector<std::u16string> cells;
+    std::vector<int> expectedIds; // row ids are the cells' places in the fill
+};
+
+void PrintTo(const TieCase& tieCase, std::ostream* out) {
+    *out << tieCase.name;
+}
+
+class SortTiesTest : public testing::TestWithParam<TieCase> {};
+
+TEST_P(SortTiesTest, RowsWithEqualKeysKeepTheirOrder) {
+    const TieCase& tieCase = GetParam();
+    CTableDrawer drawer;
+    SortedColumn(drawer, tieCase.columnType, tieCase.cells);
+    std::vector<int> ids;
+    for (const auto& row : drawer.Rows())
+        ids.push_back(row->id);
+    EXPECT_EQ(ids, tieCase.expectedIds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnTypes, SortTiesTest,
+    testing::Values(
+        TieCase{"Text", COLUMN_TEXT, {u"b", u"a", u"b", u"a", u"b"}, {1, 3, 0, 2, 4}},
+        TieCase{"IntegersEqualByLeadingNumber",
+                COLUMN_INTEGER,
+                {u"7", u"3", u"7 frames", u"x", u"07"},
+                {3, 1, 0, 2, 4}},
+        TieCase{"Reals", COLUMN_REAL, {u"2.5", u"2.50", u"1", u"2.5kg"}, {2, 0, 1, 3}},
+        TieCase{"FlagsAndOtherTexts", COLUMN_FLAG, {u"+", u"-", u"", u"+", u"-", u"?"}, {1, 4, 2, 5, 0, 3}},
+        TieCase{
+            "MalformedDatesAllEarliest", COLUMN_DATE, {u"01.01.2020", u"", u"1.1.2020", u"x"}, {1, 2, 3, 0}}),
+    [](const testing::TestParamInfo<TieCase>& info) { return std::string(info.param.name); });
 
 TEST(SortRowsEdgeTest, ARowWithoutTheColumnSortsAsEmptyTextAndAnUnknownColumnAsText) {
     CTableDrawer drawer;

@@ -1,0 +1,7 @@
+#pragma once
+
+// Filling, refilling and sorting 100,000 rows, each against a reference measured side by side; each
+// prints its figures and clears ok when its target is missed.
+void CompareFillAndSort(bool& ok);
+void CompareRefill(bool& ok);
+void CompareSortOrders(bool& ok);
