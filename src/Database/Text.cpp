@@ -1,6 +1,8 @@
 #include "Database/Text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace text {
 
@@ -86,24 +88,32 @@ std::u16string FromInt(std::int64_t value) {
 
 std::int64_t LeadingInt64(std::u16string_view value) {
     std::size_t i = 0;
-    while (i < value.size() && (value[i] == u' ' || value[i] == u'\t' || value[i] == u'\n' || value[i] == u'\r'))
+    while (i < value.size() &&
+           (value[i] == u' ' || value[i] == u'\t' || value[i] == u'\n' || value[i] == u'\r'))
         ++i;
     bool negative = false;
     if (i < value.size() && (value[i] == u'-' || value[i] == u'+')) {
         negative = value[i] == u'-';
         ++i;
     }
-    std::uint64_t result = 0;
+    // The magnitude stops at the limit of its sign, so a number beyond the 64-bit range reads as the
+    // nearest value there is, and the lowest one is not negated (its magnitude has no positive form).
+    constexpr std::uint64_t kLowestMagnitude = std::uint64_t{1} << 63;
+    const std::uint64_t limit = negative ? kLowestMagnitude : kLowestMagnitude - 1;
+    std::uint64_t magnitude = 0;
     for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {
-        if (result < (1ULL << 62))
-            result = result * 10 + static_cast<unsigned>(value[i] - u'0');
+        const auto digit = static_cast<unsigned>(value[i] - u'0');
+        magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
     }
-    const auto magnitude = static_cast<std::int64_t>(result);
-    return negative ? -magnitude : magnitude;
+    if (!negative)
+        return static_cast<std::int64_t>(magnitude);
+    return magnitude == kLowestMagnitude ? std::numeric_limits<std::int64_t>::min()
+                                         : -static_cast<std::int64_t>(magnitude);
 }
 
 int LeadingInt(std::u16string_view value) {
-    return static_cast<int>(static_cast<std::uint32_t>(LeadingInt64(value)));
+    return static_cast<int>(std::clamp<std::int64_t>(LeadingInt64(value), std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 std::u16string FormatLocalTime(std::int64_t seconds, const char* format) {
