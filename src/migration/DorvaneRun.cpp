@@ -59,7 +59,15 @@ int UpgradeJournalFile(const fs::path& file, std::ostream& out, std::ostream& er
     if (type == fs::file_type::directory)
         return NoJournal(err, shown, " (a folder has that name)");
 
-    Owned<IDatabase> database(new CDatabase(file.u16string()));
+    // SQLite takes names as UTF-8 (the connection as UTF-16): a name that is not UTF-8 would open, and
+    // create, another file.
+    const std::string native = file.string();
+    const std::u16string name = text::FromUtf8(native);
+    if (text::ToUtf8(name) != native)
+        return NotUpgraded(err, shown,
+                           "its name is not UTF-8 text, which the journal's database needs; rename it");
+
+    Owned<IDatabase> database(new CDatabase(name));
     database->Open();
     try {
         if (!HoldsTables(*database))

@@ -252,6 +252,24 @@ TEST(DorvaneRun, TheCommandLineNamesTheJournal) {
     }
 }
 
+TEST(DorvaneRun, ANameThatIsNotUtf8IsRefusedUntouched) {
+    TempWorkDir dir;
+    Journal020();
+    const std::string name = "bad\xffname.db";
+    std::filesystem::rename("Journal.db", name);
+    const PathSnapshot before = Snapshot(name);
+
+    const ProcessResult result = RunProgram(DORVANE_EXECUTABLE, {name});
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, InPlace("<here>/" + name +
+                                  ": not upgraded: its name is not UTF-8 text, which the journal's database "
+                                  "needs; rename it; the journal was left unchanged\n"));
+    EXPECT_TRUE(Snapshot(name) == before);
+    EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{name});
+}
+
 TEST(DorvaneRun, HelpDescribesTheCommandAndTouchesNothing) {
     TempWorkDir dir;
     for (const char* option : {"--help", "-h"}) {
