@@ -1,6 +1,6 @@
 #include "FillBench.h"
 
-#include "Database/Text.h"
+#include "core/Text.h"
 #include "GridBenchSupport.h"
 #include "grid/layout/LayoutStores.h"
 

@@ -21,4 +21,5 @@ std::u16string CBaseError::FormatText() const {
 }
 
 CSQLiteError::CSQLiteError(std::u16string sourceFile, std::u16string function, int line, sqlite3* handle)
-    : CBaseError(std::move(sourceFile), LastErrorText(handle), std::move(function), line) {}
+    : CBaseError(std::move(sourceFile), LastErrorText(handle), std::move(function), line),
+      m_code(sqlite3_errcode(handle) & 0xFF) {}

@@ -25,8 +25,14 @@ private:
     int m_line;
 };
 
-// Takes its message from SQLite's last error text of the handle.
+// Takes its message from SQLite's last error text of the handle, and its code from the same error.
 class CSQLiteError : public CBaseError {
 public:
     CSQLiteError(std::u16string sourceFile, std::u16string function, int line, sqlite3* handle);
+
+    // SQLite's primary result code (SQLITE_BUSY, SQLITE_NOTADB, ...), to tell the reason apart.
+    int Code() const { return m_code; }
+
+private:
+    int m_code;
 };

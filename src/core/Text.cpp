@@ -1,5 +1,6 @@
 #include "core/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -95,19 +96,24 @@ std::int64_t LeadingInt64(std::u16string_view value) {
         negative = value[i] == u'-';
         ++i;
     }
-    // A number beyond the 64-bit range reads as the largest one of its sign, never wrapped to the other.
-    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
-    std::int64_t magnitude = 0;
+    // The magnitude stops at the limit of its sign, so a number beyond the 64-bit range reads as the
+    // nearest value there is, and the lowest one is not negated (its magnitude has no positive form).
+    constexpr std::uint64_t kLowestMagnitude = std::uint64_t{1} << 63;
+    const std::uint64_t limit = negative ? kLowestMagnitude : kLowestMagnitude - 1;
+    std::uint64_t magnitude = 0;
     for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {
-        const int digit = value[i] - u'0';
-        const bool fits = magnitude < largest / 10 || (magnitude == largest / 10 && digit <= largest % 10);
-        magnitude = fits ? magnitude * 10 + digit : largest;
+        const auto digit = static_cast<unsigned>(value[i] - u'0');
+        magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
     }
-    return negative ? -magnitude : magnitude;
+    if (!negative)
+        return static_cast<std::int64_t>(magnitude);
+    return magnitude == kLowestMagnitude ? std::numeric_limits<std::int64_t>::min()
+                                         : -static_cast<std::int64_t>(magnitude);
 }
 
 int LeadingInt(std::u16string_view value) {
-    return static_cast<int>(static_cast<std::uint32_t>(LeadingInt64(value)));
+    return static_cast<int>(std::clamp<std::int64_t>(LeadingInt64(value), std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 std::u16string FormatLocalTime(std::int64_t seconds, const char* format) {

@@ -15,6 +15,7 @@ std::string ToUtf8(std::u16string_view wide);
 std::u16string FromInt(std::int64_t value);
 
 // The leading decimal integer of a text (blanks and a sign allowed before it), 0 when there is none.
+// A number beyond the type's range reads as the nearest limit, as strtol gives it.
 int LeadingInt(std::u16string_view value);
 std::int64_t LeadingInt64(std::u16string_view value);
 

@@ -1,8 +1,6 @@
 #include "migration/Migration.h"
 
 #include "Database/Database.h"
-#include "Database/DatabaseError.h"
-#include "Database/ErrorBox.h"
 #include "core/Text.h"
 #include "migration/CurrentJournal.h"
 #include "migration/MigrationTransaction.h"
@@ -11,6 +9,7 @@
 #include "migration/StepTo030.h"
 #include "migration/VersionTable.h"
 
+#include <algorithm>
 #include <array>
 
 namespace migration {
@@ -33,32 +32,32 @@ std::u16string VersionOf(IDatabase& database) {
     return std::u16string(HasCurrentTables(database) ? kVersion030 : kVersion011);
 }
 
+bool IsKnownVersion(std::u16string_view version) {
+    return version == kVersion030 ||
+           std::ranges::any_of(kSteps, [&](const MigrationStep& step) { return version == step.from; });
+}
+
 } // namespace
 
-void MigrateJournal(IDatabase& database, std::ostream& out) {
+MigrationOutcome MigrateJournal(IDatabase& database, std::ostream& out) {
     CMigrationTransaction transaction(database);
-    std::u16string version = VersionOf(database);
+    MigrationOutcome outcome;
+    outcome.from = VersionOf(database);
+    outcome.to = outcome.from;
+    // A version from a later program, or written by hand, is left to what knows it: the rollback
+    // also leaves the file's bytes as they were.
+    if (!IsKnownVersion(outcome.from))
+        return outcome;
     for (const MigrationStep& step : kSteps) {
-        if (version != step.from)
+        if (outcome.to != step.from)
             continue;
         out << "modify database to " << text::ToUtf8(step.to) << '\n' << std::flush;
         step.apply(database);
-        version = step.to;
+        outcome.to = step.to;
     }
-    WriteVersion(database, version);
+    WriteVersion(database, outcome.to);
     transaction.Commit();
-}
-
-int RunDorvane(const std::u16string& fileName, std::ostream& out) {
-    Owned<IDatabase> database(new CDatabase(fileName));
-    database->Open();
-    try {
-        MigrateJournal(*database, out);
-    } catch (const CBaseError& error) {
-        ShowDatabaseError(error.FormatText());
-        return 1;
-    }
-    return 0;
+    return outcome;
 }
 
 } // namespace migration

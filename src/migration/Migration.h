@@ -7,13 +7,16 @@ class IDatabase;
 
 namespace migration {
 
-// Upgrades an open journal to 0.3.0 in one transaction and records the version; prints
-// "modify database to <version>" before each step. Raises CBaseError when a statement fails, after
-// rolling back every change of the run.
-void MigrateJournal(IDatabase& database, std::ostream& out);
+// The version a journal had and the one it has after the upgrade; the same when no step applied.
+struct MigrationOutcome {
+    std::u16string from;
+    std::u16string to;
+};
 
-// One run of Dorvane on the named file: 0 when the file ends at the current version, 1 when a
-// failure was reported on standard error and the file was left as it was.
-int RunDorvane(const std::u16string& fileName, std::ostream& out);
+// Upgrades an open journal to 0.3.0 in one transaction and records the version; prints
+// "modify database to <version>" before each step. A journal at a version this program does not
+// know is left as it was (to stays from). Raises CBaseError when a statement fails and
+// UpgradeRefused when the journal cannot be upgraded, after rolling back every change of the run.
+MigrationOutcome MigrateJournal(IDatabase& database, std::ostream& out);
 
 } // namespace migration

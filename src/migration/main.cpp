@@ -1,8 +1,8 @@
-#include "migration/Migration.h"
+#include "migration/DorvaneRun.h"
 
 #include <iostream>
 
-// Upgrades "Journal.db" in the working directory; arguments are ignored.
-int main() {
-    return migration::RunDorvane(u"Journal.db", std::cout);
+// dorvane [FOLDER or FILE]: upgrades a journal; see kHelpText.
+int main(int argc, char** argv) {
+    return migration::RunDorvane(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

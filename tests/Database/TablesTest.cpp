@@ -88,6 +88,25 @@ TEST(Tables, TypeKeysStartAtZero) {
     EXPECT_EQ(journal.Rows(u"SELECT * FROM type_frame"), (Lines{"0|Dadant", "1|Langstroth"}));
 }
 
+// Ids are ints: a file whose types reach the largest one gets no type above it. The largest id is
+// tried, and refused by the key when it is taken.
+TEST(Tables, ATypeKeyNeverGoesPastTheLargestInt) {
+    JournalDatabase journal;
+    CTypeFrameTable frames;
+    journal.Db().ExecRequest(u"INSERT INTO type_frame VALUES(9223372036854775807, 'far');");
+    frames.record.name = u"Dadant";
+    frames.Insert(journal.Db());
+    EXPECT_EQ(frames.record.id_type, 2147483647);
+    EXPECT_TRUE(journal.Script().Boxes().empty());
+
+    frames.record.name = u"Langstroth";
+    frames.Insert(journal.Db());
+    EXPECT_TRUE(journal.Db().LastRequestFailed());
+    EXPECT_EQ(journal.Script().Boxes().size(), 1u);
+    EXPECT_EQ(journal.Rows(u"SELECT * FROM type_frame ORDER BY id_type"),
+              (Lines{"2147483647|Dadant", "9223372036854775807|far"}));
+}
+
 TEST(Tables, DeletingAQueenBeeFreesHerDaughters) {
     JournalDatabase journal;
     journal.Db().ExecRequest(u"INSERT INTO queen_bee(name, id_family, id_parent_queen_bee, date) VALUES "

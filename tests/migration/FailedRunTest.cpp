@@ -1,7 +1,7 @@
 #include "JournalProbe.h"
 #include "LegacyJournal.h"
 #include "TempWorkDir.h"
-#include "migration/Migration.h"
+#include "migration/DorvaneRun.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -25,14 +25,14 @@ TEST(FailedRun, FailureAfterALargeRewriteLeavesTheFileByteForByte) {
     const PathSnapshot before = Snapshot("Journal.db");
 
     std::ostringstream out;
-    testing::internal::CaptureStderr();
-    const int exitCode = migration::RunDorvane(u"Journal.db", out);
-    const std::string err = testing::internal::GetCapturedStderr();
+    std::ostringstream err;
+    const int exitCode = migration::UpgradeJournalFile("Journal.db", out, err);
 
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(out.str(), "modify database to 0.2.0\nmodify database to 0.3.0\n");
-    EXPECT_EQ(err, "Error: duplicate column name: name_housing\nFile: Database\\Database\n"
-                   "Function: CDatabase::ExecRequest\nLine:45\n");
+    EXPECT_EQ(err.str(), (dir.Path() / "Journal.db").string() +
+                             ": not upgraded: the journal's tables do not match its version (SQLite said: "
+                             "duplicate column name: name_housing); the journal was left unchanged\n");
     EXPECT_TRUE(Snapshot("Journal.db") == before);
     EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"Journal.db"});
 }

@@ -2,6 +2,8 @@
 
 #include "core/Text.h"
 
+#include <limits>
+
 void CTypeTable::Update(IDatabase& database) {
     Run(database, u"UPDATE ", u" SET name=? WHERE id_type=?", {record.name, record.id_type});
     record.Reset();
@@ -20,7 +22,10 @@ void CTypeTable::Insert(IDatabase& database) {
         return;
     }
     const bool empty = maximum.empty() || maximum.front().empty() || maximum.front().front().second.empty();
-    record.id_type = empty ? 0 : text::LeadingInt(maximum.front().front().second) + 1;
+    const int highest = empty ? -1 : text::LeadingInt(maximum.front().front().second);
+    // A type id is an int. Past the largest one (a foreign file's larger ids read as it) there is no
+    // next id: the insert tries the largest, and the key refuses it when it is taken.
+    record.id_type = highest == std::numeric_limits<int>::max() ? highest : highest + 1;
     Run(database, u"INSERT INTO ", u"(id_type, name) VALUES(?, ?)", {record.id_type, record.name});
 }
 

@@ -41,10 +41,26 @@ void ReadStores(const tinyxml2::XMLElement& root) {
         ColumnWidthStore()[IntAttribute(*header, "id")] = SizeAttribute(*header);
 }
 
+constexpr const char* kDeclaration = R"(xml version="1.0" encoding="UTF-8")";
+
 void AppendEmptyLayout(tinyxml2::XMLDocument& document) {
     document.Clear();
-    document.InsertEndChild(document.NewDeclaration(R"(xml version="1.0" encoding="UTF-8")"));
+    document.InsertEndChild(document.NewDeclaration(kDeclaration));
     document.InsertEndChild(document.NewElement("table"));
+}
+
+// The reader accepts a few things around the root that XML does not allow, such as text or a second
+// element after it; written back, they would make the file unreadable. Only the declaration and the
+// root (its name and attributes) are kept.
+void KeepOnlyDeclarationAndRoot(tinyxml2::XMLDocument& document) {
+    const tinyxml2::XMLElement* root = document.RootElement();
+    for (tinyxml2::XMLNode* node = document.FirstChild(); node;) {
+        tinyxml2::XMLNode* next = node->NextSibling();
+        if (node != root)
+            document.DeleteNode(node);
+        node = next;
+    }
+    document.InsertFirstChild(document.NewDeclaration(kDeclaration));
 }
 
 void WriteStores(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& root) {
@@ -104,6 +120,7 @@ void CGridLayoutDocument::Save() {
     // layout's own root, so the sizes are still written.
     if (!m_document->RootElement())
         AppendEmptyLayout(*m_document);
+    KeepOnlyDeclarationAndRoot(*m_document);
     auto* root = m_document->RootElement();
     root->DeleteChildren();
     WriteStores(*m_document, *root);

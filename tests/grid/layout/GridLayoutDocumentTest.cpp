@@ -107,6 +107,39 @@ TEST_F(GridLayoutDocumentTest, BrokenFilesStartWithDefaultsAndAreReplaced) {
     }
 }
 
+// Found by fuzzing: the reader takes text and elements around the root, and writing them back made a
+// file that is not XML, whose sizes the next start could lose. What was loaded is written well-formed.
+TEST_F(GridLayoutDocumentTest, StrayContentAroundTheRootIsNotWrittenBack) {
+    const std::string layout =
+        R"(<table><header id="256" size="75"/><cell_row id="4" type="1" size="44"/></table>)";
+    const std::string cases[] = {
+        layout + "x<note/>",
+        layout + "\n<table><header id=\"257\" size=\"5\"/></table>",
+        "stray text" + layout,
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + layout + "<!-- c -->x<![CDATA[y]]>",
+        "<!DOCTYPE table>" + layout + "<!DOCTYPE other><table/>",
+    };
+    const std::string wellFormed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<table>\n"
+                                   "    <header id=\"256\" size=\"75\"/>\n"
+                                   "    <cell_row id=\"4\" type=\"1\" size=\"44\"/>\n"
+                                   "</table>\n";
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content);
+        WriteFileBytes("table.xml", content);
+        CGridLayoutDocument document("table.xml");
+        document.Load();
+        EXPECT_EQ(ColumnWidthStore(), (ColumnWidthMap{{256, 75}}));
+        document.Save();
+        EXPECT_EQ(ReadFileBytes("table.xml"), wellFormed);
+
+        ColumnWidthStore().clear();
+        LoadFromFile();
+        EXPECT_EQ(ColumnWidthStore(), (ColumnWidthMap{{256, 75}}));
+        EXPECT_EQ(RowHeightStore(), (RowHeightMap{{1, {{4, 44}}}}));
+    }
+}
+
 TEST_F(GridLayoutDocumentTest, AFileWithoutRootStillSavesTheSizes) {
     WriteFileBytes("table.xml", "<?xml version=\"1.0\"?>\n<!-- only a comment -->\n");
     CGridLayoutDocument document("table.xml");

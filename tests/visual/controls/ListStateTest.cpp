@@ -1,6 +1,7 @@
 #include "visual/controls/ListState.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,18 @@ TEST(ListState, ParsingSkipsMalformedEntriesAndNeedsALineFeed) {
     EXPECT_EQ(Texts(state.Existing()), u"C;");
     ASSERT_EQ(state.Added().size(), 1u);
     EXPECT_EQ(state.Added()[0].number, 4);
+}
+
+// A settings value written by hand or another tool may carry any number; it reads as the nearest one
+// an entry holds.
+TEST(ListState, NumbersBeyondTheRangeOfAnEntryReadAsItsLimits) {
+    const ListState state =
+        ListState::Parse(u"\nA|-9223372036854775808|exist,B|9223372036854775808|exist,C|4294967297|exist");
+    ASSERT_EQ(state.Existing().size(), 3u);
+    EXPECT_EQ(state.Existing()[0].number, std::numeric_limits<int>::min());
+    EXPECT_EQ(state.Existing()[1].number, std::numeric_limits<int>::max());
+    EXPECT_EQ(state.Existing()[2].number, std::numeric_limits<int>::max());
+    EXPECT_EQ(state.Text(), u"\nA|-2147483648|exist,B|2147483647|exist,C|2147483647|exist");
 }
 
 TEST(ListState, DeletingAnEntryAddedSinceTheCommitOnlyForgetsIt) {
