@@ -67,7 +67,7 @@ TEST_F(StartupTest, TheLaunchButtonsOpenTheJournalAndSettingsWindows) {
     EXPECT_EQ(journalWindow->GetClientRect(), (platform::Rect{0, 0, 1000, 700}));
     EXPECT_EQ(settingsWindow->GetText(), GetText(259));
     EXPECT_EQ(settingsWindow->GetClientRect(), (platform::Rect{0, 0, 700, 500}));
-    platform::SaveScreenshot(
-        Launcher(),
-        (std::filesystem::path(VELMOR_SOURCE_DIR) / "docs/screenshots/velmor-launcher.png").string());
+    const std::filesystem::path folder = std::filesystem::path(VELMOR_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    platform::SaveScreenshot(Launcher(), (folder / "velmor-launcher.png").string());
 }
