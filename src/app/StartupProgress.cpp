@@ -19,8 +19,9 @@ void CStartupProgress::Report(const LoadProgress& progress) {
         m_lastEvents = {};
     }
     m_window.SetProgress(static_cast<double>(progress.rowsRead) / static_cast<double>(progress.rowsExpected));
+    // The last report is painted whatever the interval: the full bar stays until the launcher stands.
     const auto now = std::chrono::steady_clock::now();
-    if (now - m_lastEvents >= kEventInterval) {
+    if (now - m_lastEvents >= kEventInterval || progress.rowsRead >= progress.rowsExpected) {
         m_lastEvents = now;
         platform::Application::ProcessEvents();
     }

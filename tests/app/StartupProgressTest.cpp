@@ -81,6 +81,7 @@ TEST_F(StartupProgressTest, ALargeJournalShowsItsLoadAndTheLauncherComesWhenTheS
     EXPECT_TRUE(std::is_sorted(paints.startupPercents.begin(), paints.startupPercents.end()));
     const std::set<int> distinct(paints.startupPercents.begin(), paints.startupPercents.end());
     EXPECT_GE(distinct.size(), 3u) << "the bar moved while the stores loaded";
+    EXPECT_EQ(paints.startupPercents.back(), 100);
     // Nothing else, the launcher and its journal button least of all, was there before the stores were.
     EXPECT_EQ(paints.otherWindowsBeforeReady, 0);
 
