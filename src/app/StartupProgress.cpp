@@ -13,7 +13,7 @@ LoadReport CStartupProgress::Reporter() {
 
 void CStartupProgress::Report(const LoadProgress& progress) {
     if (!m_window.Exists()) {
-        if (progress.rowsExpected < m_windowRows || progress.rowsRead >= progress.rowsExpected)
+        if (progress.rowsExpected < kWindowRows || progress.rowsRead >= progress.rowsExpected)
             return;
         m_window.Create();
         m_lastEvents = {};

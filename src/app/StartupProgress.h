@@ -14,7 +14,7 @@ public:
     // Journals expected to hold fewer rows load in well under a tenth of a second: no window.
     static constexpr long long kWindowRows = 20000;
 
-    explicit CStartupProgress(long long windowRows = kWindowRows) : m_windowRows(windowRows) {}
+    CStartupProgress() = default;
     CStartupProgress(const CStartupProgress&) = delete;
     CStartupProgress& operator=(const CStartupProgress&) = delete;
 
@@ -25,7 +25,6 @@ public:
     CStartupWin& Window() { return m_window; }
 
 private:
-    long long m_windowRows;
     CStartupWin m_window;
     std::chrono::steady_clock::time_point m_lastEvents;
 };
