@@ -2,7 +2,9 @@
 
 #include "Database/DatabaseManager.h"
 #include "app/JournalComponent.h"
+#include "app/JournalGate.h"
 #include "app/SettingsComponent.h"
+#include "app/StartupProgress.h"
 #include "language/LanguageManager.h"
 #include "settings/store/SettingsManager.h"
 #include "visual/MainWin.h"
@@ -40,9 +42,16 @@ void CApplication::AddComponent(IComponent* component) {
 }
 
 bool CApplication::InitInstance() {
+    // First, so that the message of a refused start is in the user's language.
+    GetLanguageManager()->Init();
+    m_journalClaim = ClaimJournal(kJournalFileName);
+    if (!m_journalClaim)
+        return false;
+
+    CStartupProgress progress;
     GetDatabaseManager()->Init();
     AddComponent(new CSettingsComponent());
-    AddComponent(new CJournalComponent());
+    AddComponent(new CJournalComponent(progress.Reporter()));
 
     std::vector<ComponentSettings> settings;
     std::vector<NamedVisualComponent> visuals;
@@ -52,7 +61,6 @@ bool CApplication::InitInstance() {
     }
     GetSettingsManager()->Init(settings);
     GetVisualManager()->Init(visuals);
-    GetLanguageManager()->Init();
 
     // The launcher is the application's main window: destroying it ends the message loop.
     if (auto* launcher = dynamic_cast<CMainWin*>(GetVisualManager()->GetMainWindow()))

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Base.h"
+#include "platform/InstanceLock.h"
 
+#include <memory>
 #include <vector>
 
 class IComponent;
@@ -22,7 +24,9 @@ public:
     void Release() override;
     std::vector<IComponent*> GetComponents() const override { return m_components; }
 
-    // Start-up in the fixed order; every step reports its own failures and start-up goes on.
+    // Start-up in the fixed order. False, after one message, when the journal is open in another Velmor
+    // or cannot be used; then nothing has opened it. Once it opened, every step reports its own failures
+    // and start-up goes on.
     bool InitInstance();
 
 private:
@@ -30,6 +34,7 @@ private:
     // Appends a component and initialises it.
     void AddComponent(IComponent* component);
     std::vector<IComponent*> m_components;
+    std::unique_ptr<platform::InstanceLock> m_journalClaim; // this process works on the journal
 };
 
 IApplication* GetApplication();

@@ -5,10 +5,13 @@
 #include "settings/store/JournalSettings.h"
 #include "settings/store/ViewSettings.h"
 
-CJournalComponent::CJournalComponent() : CComponent(258, CreateJournalVisualComponent()) {}
+#include <utility>
+
+CJournalComponent::CJournalComponent(LoadReport report)
+    : CComponent(258, CreateJournalVisualComponent()), m_loadReport(std::move(report)) {}
 
 void CJournalComponent::Init() {
-    LoadJournalStores();
+    LoadJournalStores(std::exchange(m_loadReport, {}));
     m_settings.push_back(new CJournalSettings(this));
     m_settings.push_back(new CPointViewSettings());
     m_settings.push_back(new CFamilyViewSettings());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Component.h"
+#include "journal/load/LoadProgress.h"
 #include "settings/store/JournalViewSource.h"
 
 #include <optional>
@@ -16,9 +17,13 @@ protected:
 // Owns the journal's stores, its settings groups and the journal window.
 class CJournalComponent final : public CComponent, public IJournalComponent {
 public:
-    CJournalComponent();
+    // report hears how the load of the stores goes.
+    explicit CJournalComponent(LoadReport report = {});
     // Loads the stores, then adds the journal settings and the three view settings groups.
     void Init() override;
     std::vector<std::u16string> GetViewNames() override;
     std::optional<TextId> FindViewStyle(const std::u16string& name) override;
+
+private:
+    LoadReport m_loadReport; // used once, by Init: whoever it reports to lives only through the start-up
 };

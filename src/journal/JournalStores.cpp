@@ -1,21 +1,43 @@
 #include "journal/JournalStores.h"
 
 #include "Database/DatabaseManager.h"
+#include "core/Text.h"
 #include "Database/tables/JournalIndexes.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 
-void LoadJournalStores() {
-    {
-        JournalConnection database;
-        CreateJournalIndexes(*database);
+#include <string>
+
+namespace {
+// The tables the stores read, whole or filtered.
+constexpr const char16_t* kStoreTables[] = {u"points",    u"families", u"journal",      u"inspect",
+                                            u"queen_bee", u"housings", u"type_housing", u"type_frame"};
+
+// An estimate of the rows the load reads, from each table's key range: two lookups a table, where
+// counting would read every page of the file.
+long long ExpectedStoreRows(IDatabase& database) {
+    std::u16string sql = u"SELECT 0";
+    for (const char16_t* table : kStoreTables) {
+        const std::u16string name = table;
+        sql += u"+ifnull((SELECT max(rowid) FROM " + name + u")-(SELECT min(rowid) FROM " + name + u")+1,0)";
     }
+    const RowSet rows = database.ExecRequest(sql + u";");
+    return rows.empty() || rows.front().empty() ? 0 : text::LeadingInt64(rows.front().front().second);
+}
+} // namespace
+
+void LoadJournalStores(const LoadReport& report) {
+    JournalConnection database; // one open for the whole load: each store's load shares it
+    LoadProgressMeter meter(ExpectedStoreRows(*database), report);
+    meter.Report();
+    CreateJournalIndexes(*database);
     GetPointFamilyModel()->Load();
     GetInspectModel()->Load();
     GetQueenBeeModel()->Load();
     GetHousingModel()->Load();
+    meter.Finish();
 }
 
 void DestroyJournalStores() {

@@ -33,6 +33,20 @@ inline constexpr TextId kMainTitle = 257;
 inline constexpr TextId kJournal = 258;
 inline constexpr TextId kSettingsTitle = 259;
 
+// Start-up: the window shown while a large journal loads, and the one message of a start refused.
+inline constexpr TextId kStartupLoading = 272;
+inline constexpr TextId kJournalCannotBeUsed = 273;
+inline constexpr TextId kJournalNotAFile = 274;
+inline constexpr TextId kJournalUnreadable = 275;
+inline constexpr TextId kJournalNotADatabase = 276;
+inline constexpr TextId kJournalReadOnly = 277;
+inline constexpr TextId kJournalFolderNotWritable = 278;
+inline constexpr TextId kJournalLocked = 279;
+inline constexpr TextId kJournalOtherFault = 280;
+inline constexpr TextId kJournalLeftUnchanged = 281;
+inline constexpr TextId kJournalAlreadyOpen = 282;
+inline constexpr TextId kSwitchToOpenJournal = 283;
+
 // Settings window and pages.
 inline constexpr TextId kDefaultsQuestion = 4097;
 inline constexpr TextId kColumnName = 4098;
@@ -127,6 +141,7 @@ struct Range {
 inline constexpr Range kRequestedTextIds[] = {
     {1, 36},      // buttons, field types, weekdays 16-22, months 23-34
     {257, 259},   // main window, journal, settings
+    {272, 283},   // start-up window and the messages of a refused start
     {4097, 4099}, // defaults question, column dialog labels
     {4353, 4355}, // main settings
     {4609, 4612}, // journal settings

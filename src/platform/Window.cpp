@@ -209,6 +209,10 @@ void Window::Minimize() {
         m_widget->showMinimized();
 }
 
+bool Window::IsMinimized() const {
+    return m_widget && m_widget->isMinimized();
+}
+
 void Window::Enable(bool enabled) {
     if (m_widget)
         m_widget->setEnabled(enabled);

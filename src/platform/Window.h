@@ -81,6 +81,7 @@ public:
     void Show(bool visible);
     bool IsVisible() const;
     void Minimize();
+    bool IsMinimized() const;
     void Enable(bool enabled);
     bool IsEnabled() const;
     void SetFocus();

@@ -2,6 +2,7 @@
 
 #include "platform/private/CanvasImpl.h"
 #include "platform/private/KeyCodes.h"
+#include "platform/PaintObserver.h"
 #include "platform/private/PointerState.h"
 
 #include <QCloseEvent>
@@ -95,8 +96,11 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
 void WindowWidget::paintEvent(QPaintEvent*) {
     if (!m_owner)
         return;
-    Canvas canvas(std::make_unique<Canvas::Impl>(this));
-    m_owner->OnPaint(canvas);
+    {
+        Canvas canvas(std::make_unique<Canvas::Impl>(this));
+        m_owner->OnPaint(canvas);
+    }
+    PaintObserver::Painted(*m_owner);
 }
 
 void WindowWidget::resizeEvent(QResizeEvent*) {

@@ -8,7 +8,7 @@ constexpr int kDragTimer = 1;
 }
 
 CMainWin::CMainWin(std::vector<IVisualComponent*> components)
-    : m_font(u"Book Antiqua", 22, platform::FW_BOLD, true), m_closeButton(130, PICTURE_LEFT, u""),
+    : m_font(LauncherTitleFont()), m_closeButton(130, PICTURE_LEFT, u""),
       m_minimizeButton(131, PICTURE_LEFT, u""), m_components(std::move(components)) {}
 
 CMainWin::~CMainWin() {

@@ -46,3 +46,6 @@ private:
 
 // The title drawn in the launcher's top strip: the first six characters of the caption text.
 std::u16string LauncherTitle(const std::u16string& text);
+// The icon and the title at the left of the launcher's top strip, in the title's font.
+platform::Font LauncherTitleFont();
+void DrawLauncherTitle(platform::Canvas& canvas, const platform::Font& font);

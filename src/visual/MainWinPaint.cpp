@@ -28,9 +28,16 @@ void CMainWin::OnPaint(platform::Canvas& canvas) {
     canvas.StretchBitmap(
         artwork, platform::RectOfSize(0, kStripHeight, kSideWidth, kSideHeight),
         platform::RectOfSize(0, kStripHeight, sideHeight * kSideWidth / kSideHeight, sideHeight));
-    canvas.DrawIcon(128, 0, 0);
+    DrawLauncherTitle(canvas, m_font);
+}
 
-    canvas.SetFont(m_font);
+platform::Font LauncherTitleFont() {
+    return platform::Font(u"Book Antiqua", 22, platform::FW_BOLD, true);
+}
+
+void DrawLauncherTitle(platform::Canvas& canvas, const platform::Font& font) {
+    canvas.DrawIcon(128, 0, 0);
+    canvas.SetFont(font);
     canvas.SetBackTransparent(true);
     canvas.DrawText(LauncherTitle(LanguageText(kCaptionTextId)), platform::Rect{35, 0, 100, 30},
                     platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE);

@@ -1,6 +1,7 @@
 #include "journal/load/PagedRows.h"
 
 #include "core/Text.h"
+#include "journal/load/LoadProgress.h"
 
 #include <algorithm>
 
@@ -66,6 +67,7 @@ void CPagedRows::ForEachPage(IDatabase& database, const std::u16string& list,
             after = row.empty() ? 0 : text::LeadingInt64(row.back()); // the page key, selected last
             visitRow(row);
         });
+        LoadProgressMeter::RowsRead(rows);
         if (database.LastRequestFailed() || rows < kPageRows)
             return;
     }

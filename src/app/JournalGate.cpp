@@ -1,0 +1,69 @@
+#include "app/JournalGate.h"
+
+#include "Database/JournalCheck.h"
+#include "core/Text.h"
+#include "platform/MessageBox.h"
+#include "language/TextIds.h"
+
+namespace {
+
+// Long enough for another program's save to end; a lock kept longer is reported.
+constexpr std::chrono::milliseconds kLockWait{2000};
+
+TextId ReasonText(JournalProblem problem) {
+    switch (problem) {
+    case JournalProblem::NotAFile:
+        return text_id::kJournalNotAFile;
+    case JournalProblem::Unreadable:
+        return text_id::kJournalUnreadable;
+    case JournalProblem::NotADatabase:
+        return text_id::kJournalNotADatabase;
+    case JournalProblem::ReadOnly:
+        return text_id::kJournalReadOnly;
+    case JournalProblem::FolderNotWritable:
+        return text_id::kJournalFolderNotWritable;
+    case JournalProblem::Locked:
+        return text_id::kJournalLocked;
+    case JournalProblem::None:
+    case JournalProblem::Other:
+        break;
+    }
+    return text_id::kJournalOtherFault;
+}
+
+// The path as the user finds it in a file manager.
+std::u16string FullPath(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    return text::FromUtf8((error ? file : absolute).lexically_normal().string());
+}
+
+void Tell(const std::u16string& message, unsigned icon) {
+    platform::MessageBox(nullptr, message, GetText(text_id::kMainTitle), platform::MB_OK | icon);
+}
+
+std::u16string UnusableMessage(const std::filesystem::path& file, const JournalCheck& check) {
+    std::u16string reason = GetText(ReasonText(check.problem));
+    if (check.problem == JournalProblem::Other)
+        reason += u" " + check.detail;
+    return GetText(text_id::kJournalCannotBeUsed) + u"\n\n" + FullPath(file) + u"\n\n" + reason + u"\n\n" +
+           GetText(text_id::kJournalLeftUnchanged);
+}
+
+} // namespace
+
+std::unique_ptr<platform::InstanceLock> ClaimJournal(const std::filesystem::path& file) {
+    auto claim = std::make_unique<platform::InstanceLock>(file);
+    if (claim->GetState() == platform::InstanceLock::State::HeldElsewhere) {
+        claim->AskHolderToComeForward();
+        Tell(GetText(text_id::kJournalAlreadyOpen) + u"\n\n" + FullPath(file) + u"\n\n" +
+                 GetText(text_id::kSwitchToOpenJournal),
+             platform::MB_ICONINFORMATION);
+        return nullptr;
+    }
+    if (const JournalCheck check = CheckJournal(file, kLockWait); check.problem != JournalProblem::None) {
+        Tell(UnusableMessage(file, check), platform::MB_ICONERROR);
+        return nullptr;
+    }
+    return claim;
+}

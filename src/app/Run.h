@@ -1,0 +1,8 @@
+#pragma once
+
+// The exit code of a start refused: the journal is open in another Velmor or cannot be used.
+inline constexpr int kExitStartRefused = 1;
+
+// Runs Velmor in the toolkit application that exists: start-up and the message loop under the crash
+// guard, then the release of the application and the singletons. Returns the exit code.
+int RunVelmor();

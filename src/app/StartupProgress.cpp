@@ -1,0 +1,28 @@
+#include "app/StartupProgress.h"
+
+#include "platform/Application.h"
+
+namespace {
+// Events are let through this often: the window moves and repaints smoothly at little cost to the load.
+constexpr std::chrono::milliseconds kEventInterval{15};
+} // namespace
+
+LoadReport CStartupProgress::Reporter() {
+    return [this](const LoadProgress& progress) { Report(progress); };
+}
+
+void CStartupProgress::Report(const LoadProgress& progress) {
+    if (!m_window.Exists()) {
+        if (progress.rowsExpected < kWindowRows || progress.rowsRead >= progress.rowsExpected)
+            return;
+        m_window.Create();
+        m_lastEvents = {};
+    }
+    m_window.SetProgress(static_cast<double>(progress.rowsRead) / static_cast<double>(progress.rowsExpected));
+    // The last report is painted whatever the interval: the full bar stays until the launcher stands.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastEvents >= kEventInterval || progress.rowsRead >= progress.rowsExpected) {
+        m_lastEvents = now;
+        platform::Application::ProcessEvents();
+    }
+}
