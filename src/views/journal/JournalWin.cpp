@@ -2,6 +2,7 @@
 
 #include "settings/language/TextIds.h"
 #include "settings/store/SettingsManager.h"
+#include "views/journal/JournalWindowLocator.h"
 #include "visual/LanguageText.h"
 #include "visual/VisualManager.h"
 
@@ -20,6 +21,7 @@ IJournalView* CJournalWin::ChooseView() const {
 }
 
 void CJournalWin::OnCreate() {
+    SetOpenJournalWindow(this);
     m_view = ChooseView();
     if (m_view)
         m_view->Create(*this);
@@ -31,6 +33,7 @@ void CJournalWin::OnCreate() {
 
 void CJournalWin::OnDestroy() {
     m_view = nullptr;
+    SetOpenJournalWindow(nullptr);
 }
 
 void CJournalWin::OnSize(int width, int height) {

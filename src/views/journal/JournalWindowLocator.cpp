@@ -1,14 +1,15 @@
 #include "views/journal/JournalWindowLocator.h"
 
-#include "settings/language/TextIds.h"
-#include "visual/LanguageText.h"
-#include "visual/VisualManager.h"
-#include "visual/WndImpl.h"
+#include "platform/Window.h"
+
+namespace {
+platform::Window* g_openJournal = nullptr;
+} // namespace
 
 platform::Window* FindJournalWindow() {
-    IVisualComponent* journal = GetVisualManager()->FindVisualComponent(LanguageText(text_id::kJournal));
-    if (!journal)
-        return nullptr;
-    platform::Window* window = PlatformWindowOf(journal->GetWindow());
-    return window && window->Exists() ? window : nullptr;
+    return g_openJournal && g_openJournal->Exists() ? g_openJournal : nullptr;
+}
+
+void SetOpenJournalWindow(platform::Window* window) {
+    g_openJournal = window;
 }

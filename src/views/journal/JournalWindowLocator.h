@@ -4,6 +4,9 @@ namespace platform {
 class Window;
 }
 
-// The journal window, found through the visual manager by the journal's display name; nullptr while
-// it is not open.
+// The open journal window, for the right-hand views (their parent) and the tables (the receiver of
+// their navigation). The journal window registers itself while its platform window exists: a lookup
+// by its display name would miss it once the interface language differs from the one it was
+// registered under.
 platform::Window* FindJournalWindow();
+void SetOpenJournalWindow(platform::Window* window);
