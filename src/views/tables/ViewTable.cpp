@@ -52,6 +52,11 @@ void CViewTable::LayoutGrids(const platform::Rect& area) {
 void CViewTable::OnCreate() {
     m_refillPosted = false;
     m_strip.Create(*this);
+    // Captions in the language of now, which may differ from the one at construction.
+    for (const auto& [id, textId] :
+         {std::pair{kAddButton, text_id::kAdd}, std::pair{kChangeButton, text_id::kChange},
+          std::pair{kDeleteButton, text_id::kDelete}})
+        m_strip.Find(id)->SetText(LanguageText(textId));
     m_strip.SetSelectionPresent(m_grid.SelectedRow() != nullptr);
     m_grid.Create(*this, GridArea(), kGridId);
     OnSize(GetClientRect().Width(), GetClientRect().Height());
