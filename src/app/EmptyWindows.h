@@ -2,7 +2,6 @@
 
 class IVisualComponent;
 
-// The visual components of the two application components: their launch buttons and their top-level
-// windows, which stay empty until the journal window and the settings window take their place.
-IVisualComponent* CreateJournalVisualComponent();
+// The settings component's visual component: its launch button and its top-level window, which stays
+// empty until the settings window takes its place.
 IVisualComponent* CreateSettingsVisualComponent();

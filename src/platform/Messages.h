@@ -61,7 +61,8 @@ constexpr int VK_RIGHT = 39;
 constexpr int VK_DOWN = 40;
 constexpr int VK_INSERT = 45;
 constexpr int VK_DELETE = 46;
-constexpr int VK_F1 = 112; // F1 to F12 are 112 to 123
+constexpr int VK_APPS = 93; // the context-menu key
+constexpr int VK_F1 = 112;  // F1 to F12 are 112 to 123
 
 // Scroll request codes (WM_HSCROLL and WM_VSCROLL).
 constexpr int SB_LINEUP = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/private/NativeHost.h"
 #include "platform/private/QtText.h"
+#include "platform/private/WindowWidget.h"
 
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -154,6 +155,29 @@ void Tree::SelectItem(TreeItem item) {
 void Tree::Expand(TreeItem item, bool expanded) {
     if (item && Exists())
         ItemOf(item)->setExpanded(expanded);
+}
+
+bool Tree::IsExpanded(TreeItem item) const {
+    return item && Exists() && ItemOf(item)->isExpanded();
+}
+
+TreeItem Tree::HitTest(Point point) const {
+    const auto* tree = NativeOf<QTreeWidget>(*this);
+    if (!tree)
+        return 0;
+    const QPoint inViewport = tree->viewport()->mapFrom(WidgetOf(*this), QPoint(point.x, point.y));
+    return HandleOf(tree->itemAt(inViewport));
+}
+
+Rect Tree::GetItemRect(TreeItem item) const {
+    const auto* tree = NativeOf<QTreeWidget>(*this);
+    if (!tree || !item)
+        return {};
+    const QRect inViewport = tree->visualItemRect(ItemOf(item));
+    if (inViewport.isEmpty())
+        return {};
+    const QPoint topLeft = tree->viewport()->mapTo(WidgetOf(*this), inViewport.topLeft());
+    return RectOfSize(topLeft.x(), topLeft.y(), inViewport.width(), inViewport.height());
 }
 
 void Tree::EditLabel(TreeItem item) {

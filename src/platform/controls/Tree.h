@@ -51,6 +51,11 @@ public:
     TreeItem GetSelectedItem() const;
     void SelectItem(TreeItem item);
     void Expand(TreeItem item, bool expanded = true);
+    bool IsExpanded(TreeItem item) const;
+    // The item at a point of the tree's client area; 0 when none.
+    TreeItem HitTest(Point point) const;
+    // Where the item's label lies in the tree's client area; empty when it is not shown.
+    Rect GetItemRect(TreeItem item) const;
     // Starts an in-place edit of the item's label.
     void EditLabel(TreeItem item);
     // The edit that ended last (valid during OnEndLabelEdit and the parent's notification).

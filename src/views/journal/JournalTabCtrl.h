@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/controls/TabControl.h"
+
+// The two tabs above the right-hand area: the journal (index 0) and the queen bees (index 1).
+class CJournalTabCtrl final : public platform::TabControl {
+public:
+    static constexpr int kId = 0x3000;
+    static constexpr int kJournalTab = 0;
+    static constexpr int kQueenBeesTab = 1;
+
+    bool Create(platform::Window& parent);
+    // The current tab; the journal tab when there is none.
+    int CurrentTab() const;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "views/journal/JournalTabCtrl.h"
+#include "views/journal/JournalView.h"
+#include "views/journal/Navigation.h"
+#include "views/journal/NavigationWin.h"
+#include "views/right/RightHandViews.h"
+
+// The journal view of tree navigation: the tabs, the tree of points and families on the left and one
+// right-hand view, chosen by the tab, the selected item and the navigation action.
+class CJournalTreeView final : public CJournalView {
+public:
+    explicit CJournalTreeView(const RightHandViewCatalogue& catalogue);
+
+    void Create(platform::Window& parent) override;
+    std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
+
+    const NavigationState& State() const { return m_state; }
+    IViewJournal* CurrentView() const { return m_current; }
+    CNavigationWin& Tree() { return m_tree; }
+    CJournalTabCtrl& Tabs() { return m_tabs; }
+    CRightHandViewList& Views() { return m_views; }
+
+protected:
+    ~CJournalTreeView() override = default;
+
+private:
+    void Layout(int width, int height);
+    void SwitchView(int tab, int kind, int action);
+    void SelectionChanged();
+    void Navigate(int action, int id);
+    static void RunDelete(int action, int id);
+    void MoveCurrentView();
+
+    NavigationState m_state; // declared before the views, which point to it
+    CRightHandViewList m_views;
+    IViewJournal* m_current = nullptr;
+    CJournalTabCtrl m_tabs;
+    CNavigationWin m_tree;
+    int m_width = 0;
+    int m_height = 0;
+};

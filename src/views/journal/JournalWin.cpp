@@ -1,0 +1,73 @@
+#include "views/journal/JournalWin.h"
+
+#include "language/TextIds.h"
+#include "settings/store/SettingsManager.h"
+#include "views/journal/JournalWindowLocator.h"
+#include "visual/LanguageText.h"
+#include "visual/VisualManager.h"
+
+CJournalWin::CJournalWin(IJournalViewList* views, JournalDialogs dialogs)
+    : m_views(views), m_dialogs(std::move(dialogs)) {}
+
+CJournalWin::~CJournalWin() {
+    Destroy();
+}
+
+IJournalView* CJournalWin::ChooseView() const {
+    if (ISetting* journal = GetSettingsManager()->FindSetting(LanguageText(text_id::kJournal)))
+        if (IJournalView* named = m_views->FindView(journal->GetValue(u"combo_style")))
+            return named;
+    return m_views->FirstView();
+}
+
+void CJournalWin::OnCreate() {
+    SetOpenJournalWindow(this);
+    m_view = ChooseView();
+    if (m_view)
+        m_view->Create(*this);
+    m_toolbar.Create(*this);
+    m_toolbar.EnableButton(kHousingManagerCommand, static_cast<bool>(m_dialogs.housingManager));
+    m_toolbar.EnableButton(kUnusedCommand, false);
+    m_toolbar.EnableButton(kQueenBeeManagerCommand, static_cast<bool>(m_dialogs.queenBeeManager));
+}
+
+void CJournalWin::OnDestroy() {
+    m_view = nullptr;
+    SetOpenJournalWindow(nullptr);
+}
+
+void CJournalWin::OnSize(int width, int height) {
+    if (m_view)
+        m_view->OnMessage(platform::WM_SIZE, 0, platform::MakeParam(width, height));
+}
+
+void CJournalWin::OnFocus(bool gained) {
+    if (m_view && gained)
+        m_view->OnMessage(platform::WM_SETFOCUS, 0, 0);
+}
+
+std::intptr_t CJournalWin::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+    if (m_view)
+        m_view->OnMessage(message, first, second);
+    return CWndImpl::OnMessage(message, first, second);
+}
+
+void CJournalWin::OnCommand(int id, int, platform::Window*) {
+    switch (id) {
+    case kHousingManagerCommand:
+        if (m_dialogs.housingManager)
+            m_dialogs.housingManager(*this);
+        break;
+    case kQueenBeeManagerCommand:
+        if (m_dialogs.queenBeeManager)
+            m_dialogs.queenBeeManager(*this, 0, 0);
+        break;
+    case kSettingsCommand:
+        if (IVisualComponent* settings =
+                GetVisualManager()->FindVisualComponent(LanguageText(text_id::kSettingsHeader)))
+            settings->Show();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "views/journal/JournalDialogs.h"
+#include "views/journal/JournalView.h"
+#include "visual/JournalToolbar.h"
+#include "visual/WndImpl.h"
+
+// The journal window: the toolbar at the top and the content of one journal view, which sees every
+// message first. The window object outlives its platform window; each opening builds the view afresh.
+class CJournalWin final : public CWndImpl {
+public:
+    static constexpr int kHousingManagerCommand = 1110;
+    static constexpr int kUnusedCommand = 1111;
+    static constexpr int kQueenBeeManagerCommand = 1112;
+    static constexpr int kSettingsCommand = 1113;
+
+    CJournalWin(IJournalViewList* views, JournalDialogs dialogs);
+    ~CJournalWin() override;
+
+    IJournalView* CurrentView() const { return m_view; }
+    CJournalToolbar& Toolbar() { return m_toolbar; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnSize(int width, int height) override;
+    void OnFocus(bool gained) override;
+    void OnCommand(int id, int code, platform::Window* from) override;
+    std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
+
+private:
+    // The view the journal settings name; the first view when they name none.
+    IJournalView* ChooseView() const;
+
+    IJournalViewList* m_views;
+    JournalDialogs m_dialogs;
+    IJournalView* m_view = nullptr;
+    CJournalToolbar m_toolbar;
+};

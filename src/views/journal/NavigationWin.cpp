@@ -1,0 +1,218 @@
+#include "views/journal/NavigationWin.h"
+
+#include "journal/stores/PointFamilyModel.h"
+#include "platform/MessageBox.h"
+#include "platform/PopupMenu.h"
+#include "language/TextIds.h"
+#include "views/journal/JournalWindowLocator.h"
+#include "views/journal/ViewMessages.h"
+#include "visual/LanguageText.h"
+
+#include <array>
+#include <set>
+
+namespace {
+
+constexpr std::array<int, 2> kTreeEvents{EVENT_POINTS_CHANGED, EVENT_FAMILIES_CHANGED};
+
+struct MenuEntry {
+    int textId;
+    int commandId;
+    int action;
+};
+
+// The context menu's entries for the kind of the selected item.
+std::vector<MenuEntry> MenuFor(int kind) {
+    using namespace text_id;
+    switch (kind) {
+    case KIND_POINT:
+        return {{kAddFamily, 4, NAV_ADD_FAMILY},
+                {kChangePoint, 3, NAV_CHANGE_POINT},
+                {kDeletePoint, 2, NAV_DELETE_POINT}};
+    case KIND_FAMILY:
+        return {{kAddInspection, 7, NAV_ADD_INSPECT},
+                {kAddQueenBee, 8, NAV_ADD_QUEEN_BEE},
+                {kChangeFamily, 5, NAV_CHANGE_FAMILY},
+                {kDeleteFamily, 6, NAV_DELETE_FAMILY}};
+    default:
+        return {{kAddPoint, 1, NAV_ADD_POINT}};
+    }
+}
+
+} // namespace
+
+CNavigationWin::CNavigationWin() {
+    for (int event : kTreeEvents)
+        GetEventManager()->Subscribe(this, event);
+}
+
+CNavigationWin::~CNavigationWin() {
+    for (int event : kTreeEvents)
+        GetEventManager()->Unsubscribe(this, event);
+    Destroy();
+}
+
+bool CNavigationWin::Create(platform::Window& parent) {
+    using namespace platform;
+    m_rebuildPosted = false;
+    if (!Tree::Create(parent, {}, kId,
+                      WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                          TVS_EDITLABELS | TVS_SHOWSELALWAYS))
+        return false;
+    RebuildTree();
+    return true;
+}
+
+void CNavigationWin::RebuildTree() {
+    m_rebuildPosted = false;
+    const TreeItemKey selected = SelectedKey();
+    std::set<int> expandedPoints;
+    for (platform::TreeItem point = GetChildItem(platform::TVI_ROOT); point;
+         point = GetNextSiblingItem(point))
+        if (IsExpanded(point))
+            expandedPoints.insert(TreeItemKeyOf(GetItemData(point)).id);
+
+    DeleteAllItems();
+    const CPointFamilyModel* store = GetPointFamilyModel();
+    for (const auto& [id_point, point] : store->GetPoints()) {
+        const platform::TreeItem item =
+            InsertItem(point.name, platform::TVI_ROOT, MakeTreeItemData({KIND_POINT, id_point}));
+        for (const auto& [id_family, family] : store->GetFamiliesOfPoint(id_point))
+            InsertItem(family.name, item, MakeTreeItemData({KIND_FAMILY, id_family}));
+        if (expandedPoints.count(id_point))
+            Expand(item);
+    }
+
+    const platform::TreeItem again = FindItem(selected);
+    SelectItem(again);
+    if (selected.kind != KIND_NONE && !again)
+        NotifySelectionChanged();
+}
+
+TreeItemKey CNavigationWin::SelectedKey() const {
+    const platform::TreeItem item = GetSelectedItem();
+    return item ? TreeItemKeyOf(GetItemData(item)) : TreeItemKey{};
+}
+
+platform::TreeItem CNavigationWin::FindItem(TreeItemKey key) const {
+    if (key.kind == KIND_NONE)
+        return 0;
+    const std::intptr_t data = MakeTreeItemData(key);
+    for (platform::TreeItem point = GetChildItem(platform::TVI_ROOT); point;
+         point = GetNextSiblingItem(point)) {
+        if (GetItemData(point) == data)
+            return point;
+        if (key.kind == KIND_FAMILY)
+            for (platform::TreeItem family = GetChildItem(point); family; family = GetNextSiblingItem(family))
+                if (GetItemData(family) == data)
+                    return family;
+    }
+    return 0;
+}
+
+void CNavigationWin::OnEvent() {
+    if (Exists() && !m_rebuildPosted)
+        m_rebuildPosted = PostMsg(UM_REBUILD_TREE);
+}
+
+std::intptr_t CNavigationWin::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+    if (message != UM_REBUILD_TREE)
+        return Tree::OnMessage(message, first, second);
+    RebuildTree();
+    return 0;
+}
+
+void CNavigationWin::Rename(const platform::LabelEdit& edit) {
+    if (edit.cancelled || edit.text.empty() || !edit.item || edit.text == GetItemText(edit.item))
+        return;
+    const TreeItemKey key = TreeItemKeyOf(GetItemData(edit.item));
+    CPointFamilyModel* store = GetPointFamilyModel();
+    if (key.kind == KIND_POINT)
+        store->RenamePoint(key.id, edit.text);
+    else if (key.kind == KIND_FAMILY)
+        store->RenameFamily(key.id, edit.text);
+    // What the journal holds now: the new name, or the old one when the command failed.
+    if (const platform::TreeItem item = FindItem(key))
+        SetItemText(item,
+                    key.kind == KIND_POINT ? store->GetPoint(key.id).name : store->GetFamily(key.id).name);
+}
+
+bool CNavigationWin::OnMouse(const platform::MouseEvent& event) {
+    const platform::Point point{event.x, event.y};
+    if (event.kind == platform::WM_RBUTTONDOWN) {
+        if (const platform::TreeItem item = HitTest(point); item && item != GetSelectedItem()) {
+            SelectItem(item);
+            NotifySelectionChanged();
+        }
+        ShowContextMenu(point);
+        return true;
+    }
+    if (event.kind == platform::WM_LBUTTONDOWN) {
+        DefaultMouse();
+        if (const platform::TreeItem item = HitTest(point); item && item != GetSelectedItem()) {
+            SelectItem(item);
+            NotifySelectionChanged();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CNavigationWin::OnKey(const platform::KeyEvent& event) {
+    const bool menuKey = event.key == platform::VK_APPS ||
+                         (event.key == platform::VK_F1 + 9 && (event.modifiers & platform::MOD_SHIFT));
+    if (event.kind != platform::WM_KEYDOWN || !menuKey)
+        return false;
+    ShowContextMenu(KeyboardMenuPoint());
+    return true;
+}
+
+platform::Point CNavigationWin::KeyboardMenuPoint() const {
+    const platform::Rect item = GetItemRect(GetSelectedItem());
+    if (item.IsEmpty())
+        return {GetClientRect().Width() / 2, 0};
+    return {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+}
+
+void CNavigationWin::ShowContextMenu(platform::Point point) {
+    const std::vector<MenuEntry> entries = MenuFor(SelectedKey().kind);
+    platform::PopupMenu menu;
+    for (const MenuEntry& entry : entries)
+        menu.AppendItem(entry.commandId, LanguageText(entry.textId));
+    if (const int chosen = menu.TrackPopup(*this, ClientToScreen(point)))
+        RunMenuCommand(chosen);
+}
+
+bool CNavigationWin::ConfirmDelete(int captionTextId) {
+    platform::Window* journal = FindJournalWindow();
+    const std::u16string text =
+        LanguageText(text_id::kDeleteQuestion) + u" '" + GetItemText(GetSelectedItem()) + u"'?";
+    return platform::MessageBox(journal ? journal : GetParent(), text, LanguageText(captionTextId),
+                                platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+}
+
+void CNavigationWin::RunMenuCommand(int commandId) {
+    const TreeItemKey selected = SelectedKey();
+    int action = NAV_NONE;
+    for (const MenuEntry& entry : MenuFor(selected.kind))
+        if (entry.commandId == commandId)
+            action = entry.action;
+    if (action == NAV_NONE)
+        return;
+    if (action == NAV_DELETE_POINT && !ConfirmDelete(text_id::kDeletePoint))
+        return;
+    if (action == NAV_DELETE_FAMILY && !ConfirmDelete(text_id::kDeleteFamily))
+        return;
+    if (platform::Window* parent = GetParent())
+        parent->SendMsg(UM_NAVIGATE, action, selected.id);
+    if (!IsDeleteAction(action))
+        return;
+    // The item goes at once when the journal no longer holds its record; a failed delete keeps it.
+    const CPointFamilyModel* store = GetPointFamilyModel();
+    const bool gone = selected.kind == KIND_POINT ? store->GetPoints().count(selected.id) == 0
+                                                  : store->GetFamilies().count(selected.id) == 0;
+    if (const platform::TreeItem item = FindItem(selected); item && gone) {
+        DeleteItem(item);
+        NotifySelectionChanged();
+    }
+}

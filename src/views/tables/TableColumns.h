@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Database/DatabaseManager.h"
+#include "grid/table/TableDrawer.h"
+#include "language/LanguageManager.h"
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+class ISetting;
+
+// A column of a journal table: id, caption text, type and the settings switch that shows it (none:
+// always shown).
+struct ColumnSpec {
+    int id;
+    TextId caption;
+    int type;
+    const char16_t* switchName;
+};
+
+// Adds the columns whose switch in the settings group reads "checked", and those without a switch.
+void AddSwitchedColumns(CTableDrawer& drawer, std::span<const ColumnSpec> columns, ISetting& settings);
+
+// The user columns of one table kind (1 points, 2 families, 3 inspections): one column per user field
+// in the order stored, ids counting up from the table's base id, and the values of each record. It
+// holds the journal's connection while it lives (one refill), so the rows share it.
+class CUserColumns {
+public:
+    CUserColumns(int tableKind, int baseId);
+
+    void AddColumns(CTableDrawer& drawer) const;
+    bool Owns(int columnId) const { return columnId >= m_baseId && columnId < m_baseId + Count(); }
+    int Count() const { return static_cast<int>(m_fields.size()); }
+    // The record's values by field name; empty when the table has no user column.
+    std::map<std::u16string, std::u16string> ValuesOf(int id_record) const;
+    // The caption of a user column.
+    const std::u16string& NameOf(int columnId) const { return m_fields[columnId - m_baseId].name; }
+
+private:
+    struct Field {
+        std::u16string name;
+        int type;
+    };
+    JournalConnection m_database;
+    std::vector<Field> m_fields;
+    int m_baseId;
+};
+
+// Appends one row of the record: a cell under each column in column order, the text of a user column
+// from the record's values, of any other from cellText(columnId).
+template <class CellText>
+void AppendRecordRow(CTableDrawer& drawer, int rowId, int rowKind, const CUserColumns& userColumns,
+                     int id_record, CellText cellText) {
+    auto row = drawer.CreateRow(rowId, rowKind);
+    const std::map<std::u16string, std::u16string> values =
+        userColumns.Count() ? userColumns.ValuesOf(id_record) : std::map<std::u16string, std::u16string>{};
+    for (const auto& header : drawer.Headers()) {
+        if (userColumns.Owns(header->id)) {
+            const auto value = values.find(userColumns.NameOf(header->id));
+            row->AddCell(*header, value == values.end() ? std::u16string() : value->second);
+        } else {
+            row->AddCell(*header, cellText(header->id));
+        }
+    }
+    drawer.AppendRow(std::move(row));
+}

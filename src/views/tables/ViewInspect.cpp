@@ -1,0 +1,204 @@
+#include "views/tables/ViewInspect.h"
+
+#include "core/Date.h"
+#include "core/Text.h"
+#include "journal/stores/InspectModel.h"
+#include "platform/Canvas.h"
+#include "platform/SystemColors.h"
+#include "language/TextIds.h"
+#include "settings/store/ViewSettings.h"
+#include "views/tables/TableColumns.h"
+#include "visual/LanguageText.h"
+
+#include <ctime>
+
+namespace {
+
+using text_id::kColumnBase;
+
+constexpr ColumnSpec kInspectionColumns[] = {
+    {CViewInspect::kDateColumn, kColumnBase + 12, COLUMN_DATE, nullptr},
+    {769, kColumnBase + 4, COLUMN_INTEGER, nullptr},
+    {770, kColumnBase + 5, COLUMN_INTEGER, nullptr},
+    {771, kColumnBase + 10, COLUMN_FLAG, nullptr},
+    {772, kColumnBase + 8, COLUMN_INTEGER, u"check_give_wox"},
+    {773, kColumnBase + 13, COLUMN_INTEGER, u"check_ambrosia"},
+    {774, kColumnBase + 14, COLUMN_INTEGER, u"check_pump_honey"},
+    {775, kColumnBase + 15, COLUMN_INTEGER, u"check_feeding"},
+    {776, kColumnBase + 16, COLUMN_TEXT, u"check_diseases"},
+    {777, kColumnBase + 1, COLUMN_TEXT, u"check_note"},
+};
+
+constexpr ColumnSpec kHousingColumns[] = {
+    {CViewInspect::kHousingNameColumn, kColumnBase + 17, COLUMN_TEXT, nullptr},
+    {779, kColumnBase + 7, COLUMN_INTEGER, nullptr},
+    {780, kColumnBase + 6, COLUMN_INTEGER, nullptr},
+    {781, kColumnBase + 18, COLUMN_INTEGER, u"check_open_brood"},
+    {782, kColumnBase + 19, COLUMN_INTEGER, u"check_seal_brood"},
+    {783, kColumnBase + 20, COLUMN_INTEGER, u"check_good_honey"},
+};
+
+std::u16string InspectionCell(int column, const InspectInfo& inspect) {
+    switch (column) {
+    case 768:
+        return FormatDate(inspect.date);
+    case 769:
+        return text::FromInt(inspect.frame);
+    case 770:
+        return text::FromInt(inspect.strength);
+    case 771:
+        return LanguageText(text_id::kQueenFlagBase + inspect.is_queen_bee);
+    case 772:
+        return text::FromInt(inspect.wax);
+    case 773:
+        return text::FromInt(inspect.ambrosia);
+    case 774:
+        return text::FromInt(inspect.evacuation);
+    case 775:
+        return text::FromInt(inspect.dieting);
+    case 776:
+        return LanguageText(text_id::kDiseaseBase + inspect.disease);
+    case 777:
+        return inspect.note;
+    default:
+        return {};
+    }
+}
+
+std::u16string HousingCell(int column, const InspectHousingInfo& housing) {
+    switch (column) {
+    case 778:
+        return housing.name;
+    case 779:
+        return text::FromInt(housing.brood);
+    case 780:
+        return text::FromInt(housing.honey);
+    case 781:
+        return text::FromInt(housing.open_brood);
+    case 782:
+        return text::FromInt(housing.close_brood);
+    case 783:
+        return text::FromInt(housing.goods_honey);
+    default:
+        return {};
+    }
+}
+
+// Midnight starting 1 January of the year of the instant, local time.
+std::int64_t StartOfYear(std::int64_t now) {
+    const std::time_t time = static_cast<std::time_t>(now);
+    std::tm local{};
+    localtime_r(&time, &local);
+    return text::LocalMidnight(1, 1, local.tm_year + 1900);
+}
+
+// The last second of the local day of the instant.
+std::int64_t EndOfDay(std::int64_t instant) {
+    const std::time_t time = static_cast<std::time_t>(instant);
+    std::tm local{};
+    localtime_r(&time, &local);
+    local.tm_mday += 1;
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local)) - 1;
+}
+
+} // namespace
+
+CViewInspect::CViewInspect(NavigationState* state)
+    : CViewTable(
+          state,
+          {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT, text_id::kDeleteInspection, 0}, {}),
+      m_start(StartOfYear(std::time(nullptr))), m_end(std::time(nullptr)) {}
+
+void CViewInspect::Fill(CTableDrawer& drawer) {
+    CRecordViewSettings settings;
+    AddSwitchedColumns(drawer, kInspectionColumns, settings);
+    const CUserColumns userColumns(3, kUserColumnBase);
+    userColumns.AddColumns(drawer);
+    drawer.LayoutColumns();
+    for (const auto& [id_journal, inspect] : GetInspectModel()->GetInspectionsOfFamily(State().currentId))
+        if (inspect.date >= m_start && inspect.date <= m_end)
+            AppendRecordRow(drawer, id_journal, ROW_INSPECTION, userColumns, inspect.id_record,
+                            [&inspect](int column) { return InspectionCell(column, inspect); });
+    drawer.SortRows(kDateColumn);
+    FillHousingRows(0);
+}
+
+void CViewInspect::FillHousingRows(int id_journal) {
+    m_housings.Refill([id_journal](CTableDrawer& drawer) {
+        CRecordViewSettings settings;
+        AddSwitchedColumns(drawer, kHousingColumns, settings);
+        drawer.LayoutColumns();
+        if (id_journal == 0)
+            return;
+        int rowId = 0;
+        for (const InspectHousingInfo& housing : GetInspectModel()->GetInspectHousings(id_journal)) {
+            auto row = drawer.CreateRow(++rowId, ROW_INSPECTION);
+            for (const auto& header : drawer.Headers())
+                row->AddCell(*header, HousingCell(header->id, housing));
+            drawer.AppendRow(std::move(row));
+        }
+        drawer.SortRows(kHousingNameColumn);
+    });
+}
+
+void CViewInspect::OnGridSelection(int gridId, int rowId) {
+    if (gridId == kGridId)
+        FillHousingRows(rowId);
+}
+
+void CViewInspect::OnCreate() {
+    using namespace platform;
+    m_startPicker.Create(*this, {}, kStartPicker, WS_CHILD | WS_VISIBLE);
+    m_endPicker.Create(*this, {}, kEndPicker, WS_CHILD | WS_VISIBLE);
+    m_applyPeriod.Create(*this, {}, kApplyPeriodButton, BS_PUSHBUTTON, u">>");
+    if (m_start != 0)
+        m_startPicker.SetTime(m_start);
+    if (m_end != 0)
+        m_endPicker.SetTime(m_end);
+    m_housings.Create(*this, {}, kHousingGridId);
+    CViewTable::OnCreate();
+}
+
+void CViewInspect::LayoutGrids(const platform::Rect& area) {
+    const platform::Rect client = GetClientRect();
+    const int gridsBottom = client.bottom - kPeriodBand;
+    const int split = client.top + (gridsBottom - client.top) * 4 / 5;
+    GridWindow().Move({area.left, area.top, area.right, split});
+    m_housings.Move({area.left, split, area.right, gridsBottom});
+    const int pickerTop = client.bottom - 75;
+    m_startPicker.Move(platform::RectOfSize(client.left + 100, pickerTop, 80, 20));
+    m_endPicker.Move(platform::RectOfSize(client.left + 230, pickerTop, 80, 20));
+    m_applyPeriod.Move(platform::RectOfSize(client.left + 315, pickerTop, 30, 20));
+}
+
+// The period's captions beside the pickers: "from" before the first, "to" between the two.
+void CViewInspect::OnPaint(platform::Canvas& canvas) {
+    CViewTable::OnPaint(canvas);
+    const platform::Rect client = GetClientRect();
+    const int top = client.bottom - 75;
+    canvas.SetFont(platform::Font());
+    canvas.SetBackTransparent(true);
+    canvas.SetTextColor(platform::GetSysColor(platform::COLOR_BTNTEXT));
+    const unsigned flags = platform::DT_SINGLELINE | platform::DT_VCENTER | platform::DT_NOPREFIX;
+    canvas.DrawText(LanguageText(text_id::kPeriodFrom),
+                    platform::Rect{client.left + 4, top, client.left + 96, top + 20},
+                    flags | platform::DT_RIGHT);
+    canvas.DrawText(LanguageText(text_id::kPeriodTo),
+                    platform::Rect{client.left + 180, top, client.left + 230, top + 20},
+                    flags | platform::DT_CENTER);
+}
+
+void CViewInspect::OnCommand(int id, int code, platform::Window* from) {
+    if (id != kApplyPeriodButton || code != platform::CN_CLICKED)
+        return CViewTable::OnCommand(id, code, from);
+    ApplyPickedPeriod();
+    Refill();
+    Invalidate();
+}
+
+void CViewInspect::ApplyPickedPeriod() {
+    m_start = m_startPicker.GetTime();
+    m_end = EndOfDay(m_endPicker.GetTime());
+}

@@ -1,0 +1,30 @@
+#include "views/tables/ViewPoints.h"
+
+#include "journal/stores/PointFamilyModel.h"
+#include "language/TextIds.h"
+#include "settings/store/ViewSettings.h"
+#include "views/tables/TableColumns.h"
+
+namespace {
+constexpr ColumnSpec kColumns[] = {
+    {CViewPoints::kNameColumn, text_id::kColumnBase + 0, COLUMN_TEXT, nullptr},
+    {CViewPoints::kNoteColumn, text_id::kColumnBase + 1, COLUMN_TEXT, u"check_note"},
+};
+} // namespace
+
+CViewPoints::CViewPoints(NavigationState* state)
+    : CViewTable(
+          state,
+          {NAV_ADD_POINT, false, NAV_CHANGE_POINT, NAV_DELETE_POINT, text_id::kDeletePoint, kNameColumn},
+          {EVENT_POINTS_CHANGED, EVENT_POINT_VIEW_SETTINGS}) {}
+
+void CViewPoints::Fill(CTableDrawer& drawer) {
+    CPointViewSettings settings;
+    AddSwitchedColumns(drawer, kColumns, settings);
+    const CUserColumns userColumns(1, kUserColumnBase);
+    userColumns.AddColumns(drawer);
+    drawer.LayoutColumns();
+    for (const auto& [id_point, point] : GetPointFamilyModel()->GetPoints())
+        AppendRecordRow(drawer, id_point, ROW_POINT, userColumns, point.id_record,
+                        [&point](int column) { return column == kNameColumn ? point.name : point.note; });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "views/tables/ViewTable.h"
+
+// The points table: every point by ascending id, shown while nothing is selected in the tree.
+class CViewPoints final : public CViewTable {
+public:
+    static constexpr int kNameColumn = 256;
+    static constexpr int kNoteColumn = 257;
+    static constexpr int kUserColumnBase = 258;
+
+    explicit CViewPoints(NavigationState* state);
+
+    void Activate() override { ActivateAs(VIEW_POINTS, true); }
+    bool Accepts(int tab, int kind, int action) override {
+        return tab == 0 && kind == KIND_NONE && action == NAV_NONE;
+    }
+
+protected:
+    void Fill(CTableDrawer& drawer) override;
+};

@@ -1,0 +1,136 @@
+#include "views/tables/ViewTable.h"
+
+#include "platform/Canvas.h"
+#include "platform/MessageBox.h"
+#include "language/TextIds.h"
+#include "views/journal/JournalWindowLocator.h"
+#include "views/journal/ViewMessages.h"
+#include "visual/LanguageText.h"
+
+CViewTable::CViewTable(NavigationState* state, Commands commands, std::vector<int> events)
+    : CEmptyViewJournal(state), m_commands(commands), m_events(std::move(events)),
+      m_strip({{kAddButton, LanguageText(text_id::kAdd), false},
+               {kChangeButton, LanguageText(text_id::kChange), true},
+               {kDeleteButton, LanguageText(text_id::kDelete), true}}) {
+    for (int event : m_events)
+        GetEventManager()->Subscribe(this, event);
+}
+
+CViewTable::~CViewTable() {
+    for (int event : m_events)
+        GetEventManager()->Unsubscribe(this, event);
+    Destroy();
+}
+
+void CViewTable::ActivateAs(int viewCode, bool resetId) {
+    WriteState(viewCode, resetId);
+    Refill();
+}
+
+void CViewTable::Refill() {
+    m_refillPosted = false;
+    m_grid.Refill([this](CTableDrawer& drawer) { Fill(drawer); });
+    m_strip.SetSelectionPresent(m_grid.SelectedRow() != nullptr);
+}
+
+void CViewTable::OnEvent() {
+    // A hidden table refills when it is activated.
+    if (Exists() && !m_refillPosted)
+        m_refillPosted = PostMsg(UM_REFILL_VIEW);
+}
+
+platform::Rect CViewTable::GridArea() const {
+    platform::Rect area = GetClientRect();
+    area.bottom -= ButtonStripHost::kHeight;
+    return area;
+}
+
+void CViewTable::LayoutGrids(const platform::Rect& area) {
+    m_grid.Move(area);
+}
+
+void CViewTable::OnCreate() {
+    m_refillPosted = false;
+    m_strip.Create(*this);
+    // Captions in the language of now, which may differ from the one at construction.
+    for (const auto& [id, textId] :
+         {std::pair{kAddButton, text_id::kAdd}, std::pair{kChangeButton, text_id::kChange},
+          std::pair{kDeleteButton, text_id::kDelete}})
+        m_strip.Find(id)->SetText(LanguageText(textId));
+    m_strip.SetSelectionPresent(m_grid.SelectedRow() != nullptr);
+    m_grid.Create(*this, GridArea(), kGridId);
+    OnSize(GetClientRect().Width(), GetClientRect().Height());
+}
+
+void CViewTable::OnSize(int, int) {
+    m_strip.Place(GetClientRect());
+    LayoutGrids(GridArea());
+    Invalidate();
+}
+
+void CViewTable::OnPaint(platform::Canvas& canvas) {
+    CEmptyViewJournal::OnPaint(canvas);
+    m_strip.Paint(canvas);
+}
+
+void CViewTable::OnFocus(bool gained) {
+    if (gained)
+        m_grid.SetFocus();
+}
+
+void CViewTable::OnCommand(int id, int code, platform::Window*) {
+    if (code != platform::CN_CLICKED)
+        return;
+    const tableRow* selected = m_grid.SelectedRow();
+    switch (id) {
+    case kAddButton:
+        PostNavigation(m_commands.add, m_commands.addForCurrentId ? State().currentId : 0);
+        break;
+    case kChangeButton:
+        if (selected)
+            PostNavigation(m_commands.change, selected->id);
+        break;
+    case kDeleteButton:
+        if (selected)
+            DeleteSelected();
+        break;
+    default:
+        break;
+    }
+}
+
+void CViewTable::DeleteSelected() {
+    const tableRow& row = *m_grid.SelectedRow();
+    std::u16string question = LanguageText(text_id::kDeleteQuestion);
+    if (m_commands.nameColumn)
+        question += u" '" + m_grid.Grid().Drawer().CellText(row, m_commands.nameColumn) + u"'.";
+    if (platform::MessageBox(this, question, LanguageText(m_commands.deleteCaption),
+                             platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+        return;
+    const int id = row.id;
+    if (platform::Window* journal = FindJournalWindow())
+        journal->SendMsg(UM_NAVIGATE, m_commands.remove, id);
+    // The table shows what the journal holds now: without the row, or with it when the delete failed.
+    Refill();
+}
+
+void CViewTable::PostNavigation(int action, int id) {
+    if (platform::Window* journal = FindJournalWindow())
+        journal->PostMsg(UM_NAVIGATE, action, id);
+}
+
+std::intptr_t CViewTable::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+    switch (message) {
+    case UM_REFILL_VIEW:
+        if (m_refillPosted)
+            Refill();
+        return 0;
+    case kGridSelectionMessage:
+        if (static_cast<int>(first) == kGridId)
+            m_strip.SetSelectionPresent(m_grid.SelectedRow() != nullptr);
+        OnGridSelection(static_cast<int>(first), static_cast<int>(second));
+        return 0;
+    default:
+        return CEmptyViewJournal::OnMessage(message, first, second);
+    }
+}

@@ -1,0 +1,165 @@
+#include "core/Text.h"
+#include "JournalWindowFixture.h"
+#include "journal/stores/PointFamilyModel.h"
+#include "platform/MessageBox.h"
+#include "platform/TestInput.h"
+#include "language/TextIds.h"
+#include "views/journal/JournalTreeView.h"
+#include "views/journal/JournalWin.h"
+#include "views/tables/ViewFamilies.h"
+#include "views/tables/ViewPoints.h"
+#include "visual/LanguageText.h"
+
+#include <set>
+
+using platform::Rect;
+
+namespace {
+platform::Point CentreOf(const Rect& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+} // namespace
+
+class NavigationTreeTest : public JournalWindowTest {
+protected:
+    NavigationTreeTest() {
+        SeedJournal();
+        OpenJournal();
+    }
+    CNavigationWin& Tree() { return TreeView().Tree(); }
+    void RightClick(TreeItemKey key) {
+        const Rect item = Tree().GetItemRect(Tree().FindItem(key));
+        platform::test::RightDown(Tree(), {item.left + 10, CentreOf(item).y});
+        platform::test::RightUp(Tree(), {item.left + 10, CentreOf(item).y});
+        platform::test::Pump();
+    }
+    std::vector<std::u16string> RootTexts() {
+        std::vector<std::u16string> texts;
+        for (platform::TreeItem item = Tree().GetChildItem(platform::TVI_ROOT); item;
+             item = Tree().GetNextSiblingItem(item))
+            texts.push_back(Tree().GetItemText(item));
+        return texts;
+    }
+};
+
+TEST_F(NavigationTreeTest, ItemsCarryWholeIdsAboveSixteenBits) {
+    EXPECT_EQ((RootTexts()), (std::vector<std::u16string>{u"Linden Grove", u"Heath"}));
+    const platform::TreeItem heath = Tree().FindItem({KIND_POINT, 70000});
+    ASSERT_NE(heath, 0);
+    EXPECT_EQ(TreeItemKeyOf(Tree().GetItemData(heath)), (TreeItemKey{KIND_POINT, 70000}));
+    const platform::TreeItem clover = Tree().GetChildItem(heath);
+    EXPECT_EQ(TreeItemKeyOf(Tree().GetItemData(clover)), (TreeItemKey{KIND_FAMILY, 70001}));
+    ClickTreeItem({KIND_POINT, 70000});
+    EXPECT_EQ(TreeView().State().currentId, 70000);
+    EXPECT_EQ(CellAt(Table(), 0, CViewFamilies::kNameColumn), u"Clover");
+}
+
+TEST_F(NavigationTreeTest, ContextMenuEntriesFollowTheSelectedKind) {
+    struct Case {
+        TreeItemKey key;
+        int chosen;
+        int viewCodeAfter;
+    };
+    // Entries 1 (add point), 3 (change point), 4 (add family), 5 (change family) and 7 (add inspection)
+    // navigate to forms that are not plugged in yet, so the empty view answers.
+    const Case cases[] = {{{KIND_POINT, 1}, 3, VIEW_EMPTY},
+                          {{KIND_POINT, 1}, 4, VIEW_EMPTY},
+                          {{KIND_FAMILY, 1}, 5, VIEW_EMPTY},
+                          {{KIND_FAMILY, 1}, 7, VIEW_EMPTY}};
+    ExpandPoint(1);
+    for (const Case& c : cases) {
+        script.QueueMenuChoice(c.chosen);
+        const int menus = script.MenusShown();
+        RightClick(c.key);
+        EXPECT_EQ(script.MenusShown(), menus + 1);
+        EXPECT_EQ(Tree().SelectedKey(), c.key);
+        EXPECT_EQ(TreeView().State().viewCode, c.viewCodeAfter) << c.chosen;
+        // Back to browsing.
+        Journal().SendMsg(UM_NAVIGATE, NAV_NONE, 0);
+    }
+    EXPECT_TRUE(script.Boxes().empty());
+}
+
+TEST_F(NavigationTreeTest, DeletingAPointAsksAndNoChangesNothing) {
+    script.QueueMenuChoice(2);
+    script.QueueAnswer(platform::IDNO);
+    RightClick({KIND_POINT, 70000});
+    ASSERT_EQ(script.Boxes().size(), 1u);
+    EXPECT_EQ(script.Boxes()[0].text, LanguageText(text_id::kDeleteQuestion) + u" 'Heath'?");
+    EXPECT_EQ(script.Boxes()[0].caption, LanguageText(text_id::kDeletePoint));
+    EXPECT_EQ(GetPointFamilyModel()->GetPoints().count(70000), 1u);
+    EXPECT_EQ(RootTexts().size(), 2u);
+
+    script.QueueMenuChoice(2);
+    script.QueueAnswer(platform::IDYES);
+    RightClick({KIND_POINT, 70000});
+    EXPECT_EQ(GetPointFamilyModel()->GetPoints().count(70000), 0u);
+    EXPECT_EQ(GetPointFamilyModel()->GetFamilies().count(70001), 0u);
+    EXPECT_EQ(GetPointFamilyModel()->GetPoints().count(1), 1u);
+    EXPECT_EQ((RootTexts()), (std::vector<std::u16string>{u"Linden Grove"}));
+    platform::test::Pump();
+    EXPECT_EQ((RootTexts()), (std::vector<std::u16string>{u"Linden Grove"}));
+}
+
+TEST_F(NavigationTreeTest, DeletingAFamilyRemovesItsItemAndKeepsTheOthersOpen) {
+    ExpandPoint(1);
+    ExpandPoint(70000);
+    script.QueueMenuChoice(6);
+    script.QueueAnswer(platform::IDYES);
+    RightClick({KIND_FAMILY, 2});
+    EXPECT_EQ(script.Boxes().at(0).caption, LanguageText(text_id::kDeleteFamily));
+    EXPECT_EQ(Tree().FindItem({KIND_FAMILY, 2}), 0);
+    platform::test::Pump(); // the rebuild after the events
+    EXPECT_EQ(Tree().FindItem({KIND_FAMILY, 2}), 0);
+    EXPECT_NE(Tree().FindItem({KIND_FAMILY, 1}), 0);
+    EXPECT_TRUE(Tree().IsExpanded(Tree().FindItem({KIND_POINT, 1})));
+    EXPECT_TRUE(Tree().IsExpanded(Tree().FindItem({KIND_POINT, 70000})));
+}
+
+TEST_F(NavigationTreeTest, RebuildKeepsTheSelectedItemAndTheOpenedPoints) {
+    ExpandPoint(1);
+    ClickTreeItem({KIND_FAMILY, 1});
+    GetPointFamilyModel()->AddFamily({}, {u"Dandelion", 1, u"", 0, 0});
+    platform::test::Pump();
+    EXPECT_EQ(Tree().SelectedKey(), (TreeItemKey{KIND_FAMILY, 1}));
+    EXPECT_TRUE(Tree().IsExpanded(Tree().FindItem({KIND_POINT, 1})));
+    EXPECT_EQ(TreeView().State().currentId, 1);
+    EXPECT_EQ(TreeView().State().viewCode, VIEW_INSPECTIONS);
+}
+
+TEST_F(NavigationTreeTest, KeyboardContextMenuOpensAtTheSelectionOrAtTheTop) {
+    Tree().SetFocus();
+    platform::test::Pump();
+    script.QueueMenuChoice(0);
+    platform::test::Key(platform::VK_APPS);
+    EXPECT_EQ(script.MenusShown(), 1);
+
+    ClickTreeItem({KIND_POINT, 1});
+    Tree().SetFocus();
+    script.QueueMenuChoice(2);
+    script.QueueAnswer(platform::IDNO);
+    platform::test::Key(platform::VK_F1 + 9, 0, platform::MOD_SHIFT);
+    EXPECT_EQ(script.MenusShown(), 2);
+    ASSERT_EQ(script.Boxes().size(), 1u);
+    EXPECT_EQ(script.Boxes()[0].text, LanguageText(text_id::kDeleteQuestion) + u" 'Linden Grove'?");
+}
+
+TEST_F(NavigationTreeTest, RenameTakesOnlyANewNonEmptyName) {
+    struct Case {
+        std::u16string typed;
+        bool cancelled;
+        std::u16string expected;
+    };
+    const Case cases[] = {{u"", false, u"Heath"},
+                          {u"Heath", false, u"Heath"},
+                          {u"Moor", true, u"Heath"},
+                          {u"Upper Heath", false, u"Upper Heath"}};
+    // The outcome of the label edit as the tree reports it to the journal window.
+    for (const Case& c : cases) {
+        const platform::TreeItem item = Tree().FindItem({KIND_POINT, 70000});
+        Tree().Rename({item, c.typed, c.cancelled});
+        platform::test::Pump();
+        EXPECT_EQ(GetPointFamilyModel()->GetPoint(70000).name, c.expected) << text::ToUtf8(c.typed);
+        EXPECT_EQ(Tree().GetItemText(Tree().FindItem({KIND_POINT, 70000})), c.expected);
+    }
+}
