@@ -37,7 +37,7 @@ constexpr ColumnSpec kHousingColumns[] = {
     {783, kColumnBase + 20, COLUMN_INTEGER, u"check_good_honey"},
 };
 
-std::u16string InspectionCell(int column, const InspectInfo& inspect) {
+std::u16string InspectionCell(int column, const InspectInfo& inspect, CTextCache& texts) {
     switch (column) {
     case 768:
         return FormatDate(inspect.date);
@@ -46,7 +46,7 @@ std::u16string InspectionCell(int column, const InspectInfo& inspect) {
     case 770:
         return text::FromInt(inspect.strength);
     case 771:
-        return LanguageText(text_id::kQueenFlagBase + inspect.is_queen_bee);
+        return texts.Get(text_id::kQueenFlagBase + inspect.is_queen_bee);
     case 772:
         return text::FromInt(inspect.wax);
     case 773:
@@ -56,7 +56,7 @@ std::u16string InspectionCell(int column, const InspectInfo& inspect) {
     case 775:
         return text::FromInt(inspect.dieting);
     case 776:
-        return LanguageText(text_id::kDiseaseBase + inspect.disease);
+        return texts.Get(text_id::kDiseaseBase + inspect.disease);
     case 777:
         return inspect.note;
     default:
@@ -113,13 +113,22 @@ CViewInspect::CViewInspect(NavigationState* state)
 void CViewInspect::Fill(CTableDrawer& drawer) {
     CRecordViewSettings settings;
     AddSwitchedColumns(drawer, kInspectionColumns, settings);
-    const CUserColumns userColumns(3, kUserColumnBase);
+    CUserColumns userColumns(3, kUserColumnBase);
     userColumns.AddColumns(drawer);
     drawer.LayoutColumns();
-    for (const auto& [id_journal, inspect] : GetInspectModel()->GetInspectionsOfFamily(State().currentId))
-        if (inspect.date >= m_start && inspect.date <= m_end)
-            AppendRecordRow(drawer, id_journal, ROW_INSPECTION, userColumns, inspect.id_record,
-                            [&inspect](int column) { return InspectionCell(column, inspect); });
+    std::vector<std::pair<int, InspectInfo>> shown;
+    std::vector<int> records;
+    for (auto& [id_journal, inspect] : GetInspectModel()->GetInspectionsOfFamily(State().currentId)) {
+        if (inspect.date >= m_start && inspect.date <= m_end) {
+            records.push_back(inspect.id_record);
+            shown.emplace_back(id_journal, std::move(inspect));
+        }
+    }
+    userColumns.Load(records);
+    CTextCache texts;
+    for (const auto& [id_journal, inspect] : shown)
+        AppendRecordRow(drawer, id_journal, ROW_INSPECTION, userColumns, inspect.id_record,
+                        [&](int column) { return InspectionCell(column, inspect, texts); });
     drawer.SortRows(kDateColumn);
     FillHousingRows(0);
 }
