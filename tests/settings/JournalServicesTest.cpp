@@ -3,6 +3,7 @@
 #include "Database/DatabaseManager.h"
 #include "SettingsTestSupport.h"
 #include "journal/stores/HousingModel.h"
+#include "platform/DialogScript.h"
 #include "settings/store/JournalSettings.h"
 #include "settings/store/SettingValues.h"
 #include "settings/store/ViewSettings.h"
@@ -40,6 +41,35 @@ TEST_F(JournalServicesTest, UserColumnsReachTheJournalInOneApply) {
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].name, u"Улей");
     EXPECT_TRUE(store.ReadUserFields(1).empty());
+}
+
+// Applying user columns is one command: whichever of its statements fails, nothing of it is written.
+TEST_F(JournalServicesTest, AFailedStatementOfTheUserColumnsLeavesTheFileAsItWas) {
+    CJournalUserFieldStore store;
+    store.WriteUserFields(2, {}, {{u"Вес", 3, ListState::EntryState::Add}});
+    const std::string before = ReadFileBytes("Journal.db");
+    const std::vector<ListState::Entry> deleted = {{u"Вес", 3, ListState::EntryState::Delete}};
+    const std::vector<ListState::Entry> added = {{u"Улей", 1, ListState::EntryState::Add}};
+
+    CRequestFault::FailRequest(0);
+    store.WriteUserFields(2, deleted, added);
+    const int statements = CRequestFault::RequestsSinceArmed();
+    ASSERT_EQ(store.ReadUserFields(2).size(), 1u);
+    ASSERT_EQ(store.ReadUserFields(2).front().name, u"Улей");
+
+    for (int failing = 1; failing <= statements; ++failing) {
+        SCOPED_TRACE(testing::Message() << "statement " << failing << " of " << statements);
+        DestroyDatabaseManager();
+        WriteFileBytes("Journal.db", before);
+        platform::DialogScript script;
+        CRequestFault::FailRequest(failing);
+        store.WriteUserFields(2, deleted, added);
+        CRequestFault::FailRequest(0);
+        EXPECT_EQ(script.Boxes().size(), 1u);
+        const std::vector<UserField> fields = store.ReadUserFields(2);
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields.front().name, u"Вес");
+    }
 }
 
 TEST_F(JournalServicesTest, DeletingWithNothingSelectedKeepsEveryField) {
