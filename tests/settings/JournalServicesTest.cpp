@@ -92,4 +92,68 @@ TEST_F(JournalServicesTest, TypesAddedOnThePageReachTheHousingsStore) {
     EXPECT_EQ(frames.rbegin()->second, u"Рутовская 435×230");
 }
 
+// Drives the housing-type editor of the journal settings as the user does.
+class HousingTypePage {
+public:
+    HousingTypePage() : m_group(new CJournalSettings(nullptr)) {}
+
+    void Add(const std::u16string& name) {
+        m_group->SetValue(u"edit_typeh", name);
+        m_group->SetValue(u"add_typeh", kButtonDown);
+        m_group->Apply();
+    }
+    void Delete(const std::u16string& name) {
+        ListState list = ListState::Parse(m_group->GetValue(u"list_typeh"));
+        list.SetSelected(name);
+        m_group->SetValue(u"list_typeh", list.Text());
+        m_group->SetValue(u"delete_typeh", kButtonDown);
+        m_group->Apply();
+    }
+    bool Offers(const std::u16string& name) const {
+        const ListState list = ListState::Parse(m_group->GetValue(u"list_typeh"));
+        for (const ListState::Entry& entry : list.Existing()) {
+            if (entry.text == name)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    Owned<CJournalSettings> m_group;
+};
+
+bool StoreHasType(const std::u16string& name) {
+    for (const auto& [typeId, typeName] : GetHousingModel()->GetTypes(false)) {
+        if (typeName == name)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(JournalServicesTest, AHousingTypeAddedAgainAfterADeleteCanBeDeletedAgain) {
+    {
+        JournalConnection database; // the built-in types, as every journal in use has them
+        database->ExecRequest(
+            u"INSERT INTO type_housing VALUES (0,''),(1,''),(2,''),(3,''),(4,''),(5,''),(6,''),(7,'')");
+    }
+    GetHousingModel()->Load();
+    {
+        HousingTypePage page;
+        page.Add(u"Foo");
+        page.Add(u"Bar");
+        page.Delete(u"Foo");
+        page.Add(u"Foo");
+        page.Delete(u"Foo");
+        EXPECT_FALSE(page.Offers(u"Foo"));
+        EXPECT_TRUE(page.Offers(u"Bar"));
+        EXPECT_FALSE(StoreHasType(u"Foo"));
+    }
+    // The next start reads the types from the file.
+    DestroyHousingModel();
+    GetHousingModel()->Load();
+    EXPECT_FALSE(StoreHasType(u"Foo"));
+    EXPECT_TRUE(StoreHasType(u"Bar"));
+    EXPECT_FALSE(HousingTypePage().Offers(u"Foo"));
+}
+
 } // namespace
