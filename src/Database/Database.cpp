@@ -14,6 +14,9 @@ constexpr char16_t kSourceFile[] = u"Database\\Database";
 constexpr char16_t kExecFunction[] = u"CDatabase::ExecRequest";
 constexpr int kPrepareLine = 45;
 constexpr int kStepLine = 48;
+// How long a statement waits for a lock another program holds on the file before it fails: long
+// enough for a reader's moment, short enough not to look hung.
+int g_busyTimeoutMilliseconds = 5000;
 
 // Finalizes on every path, including a raised error.
 struct StatementGuard {
@@ -108,6 +111,14 @@ bool CRequestFault::NextRequestFails() {
     return ++g_requestsSinceArmed == g_faultAt;
 }
 
+CBusyTimeout::CBusyTimeout(int milliseconds) : m_previous(g_busyTimeoutMilliseconds) {
+    g_busyTimeoutMilliseconds = milliseconds;
+}
+
+CBusyTimeout::~CBusyTimeout() {
+    g_busyTimeoutMilliseconds = m_previous;
+}
+
 CDatabase::~CDatabase() {
     if (m_handle)
         sqlite3_close(m_handle);
@@ -125,6 +136,7 @@ void CDatabase::Open() {
         ShowDatabaseError(message ? std::u16string(message) : std::u16string());
         return;
     }
+    sqlite3_busy_timeout(m_handle, g_busyTimeoutMilliseconds);
     m_open = true;
 }
 

@@ -72,3 +72,17 @@ public:
     // Called by the connection once per request: true when this request is the one to fail.
     static bool NextRequestFails();
 };
+
+// Test hook: how long the connections opened during its lifetime wait for another program's lock on
+// the file before a statement fails (5 seconds otherwise), so a test of a file locked for good need
+// not wait for each statement.
+class CBusyTimeout {
+public:
+    explicit CBusyTimeout(int milliseconds);
+    ~CBusyTimeout();
+    CBusyTimeout(const CBusyTimeout&) = delete;
+    CBusyTimeout& operator=(const CBusyTimeout&) = delete;
+
+private:
+    int m_previous;
+};
