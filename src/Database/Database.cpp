@@ -1,5 +1,6 @@
 #include "Database/Database.h"
 
+#include "Database/AbandonedWork.h"
 #include "Database/DatabaseError.h"
 #include "Database/ErrorBox.h"
 
@@ -72,6 +73,7 @@ void RunRequest(sqlite3* handle, const std::u16string& sql, bool& failed, OnRow 
         if (CRequestFault::NextRequestFails() ||
             sqlite3_prepare16_v2(handle, sql.c_str(), bytes, &guard.statement, nullptr) != SQLITE_OK)
             throw CSQLiteError(kSourceFile, kExecFunction, kPrepareLine, handle);
+        const CUndoIfAbandoned finalize([statement = guard.statement] { sqlite3_finalize(statement); });
         int step = sqlite3_step(guard.statement);
         if (step == SQLITE_DONE)
             return;
@@ -184,6 +186,10 @@ bool CDatabase::TableExists(const std::u16string& name) {
             return true;
     }
     return false;
+}
+
+bool CDatabase::InTransaction() const {
+    return m_handle && sqlite3_get_autocommit(m_handle) == 0;
 }
 
 void CDatabase::BeginTransaction(const std::u16string& name) {

@@ -25,6 +25,8 @@ public:
     virtual void Open() = 0;
     virtual std::u16string GetPath() const = 0;
     virtual bool LastRequestFailed() const = 0;
+    // True while a transaction is open on the connection.
+    virtual bool InTransaction() const = 0;
     // Hands each row of the result to visit: the values ExecRequest would return, the same failure
     // reporting and LastRequestFailed. This default reads through ExecRequest; the connection streams
     // the rows without building them.
@@ -49,6 +51,7 @@ public:
     void Open() override;
     std::u16string GetPath() const override { return m_fileName; }
     bool LastRequestFailed() const override { return m_lastRequestFailed; }
+    bool InTransaction() const override;
     // Views straight into SQLite's UTF-16 value texts: no row, name or value is copied.
     void ReadRows(const std::u16string& sql, const RowVisitor& visit) override;
 
