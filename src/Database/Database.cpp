@@ -1,5 +1,6 @@
 #include "Database/Database.h"
 
+#include "Database/AbandonedWork.h"
 #include "Database/DatabaseError.h"
 #include "Database/ErrorBox.h"
 
@@ -14,6 +15,9 @@ constexpr char16_t kSourceFile[] = u"Database\\Database";
 constexpr char16_t kExecFunction[] = u"CDatabase::ExecRequest";
 constexpr int kPrepareLine = 45;
 constexpr int kStepLine = 48;
+// How long a statement waits for a lock another program holds on the file before it fails: long
+// enough for a reader's moment, short enough not to look hung.
+int g_busyTimeoutMilliseconds = 5000;
 
 // Finalizes on every path, including a raised error.
 struct StatementGuard {
@@ -69,6 +73,7 @@ void RunRequest(sqlite3* handle, const std::u16string& sql, bool& failed, OnRow 
         if (CRequestFault::NextRequestFails() ||
             sqlite3_prepare16_v2(handle, sql.c_str(), bytes, &guard.statement, nullptr) != SQLITE_OK)
             throw CSQLiteError(kSourceFile, kExecFunction, kPrepareLine, handle);
+        const CUndoIfAbandoned finalize([statement = guard.statement] { sqlite3_finalize(statement); });
         int step = sqlite3_step(guard.statement);
         if (step == SQLITE_DONE)
             return;
@@ -108,6 +113,14 @@ bool CRequestFault::NextRequestFails() {
     return ++g_requestsSinceArmed == g_faultAt;
 }
 
+CBusyTimeout::CBusyTimeout(int milliseconds) : m_previous(g_busyTimeoutMilliseconds) {
+    g_busyTimeoutMilliseconds = milliseconds;
+}
+
+CBusyTimeout::~CBusyTimeout() {
+    g_busyTimeoutMilliseconds = m_previous;
+}
+
 CDatabase::~CDatabase() {
     if (m_handle)
         sqlite3_close(m_handle);
@@ -125,6 +138,7 @@ void CDatabase::Open() {
         ShowDatabaseError(message ? std::u16string(message) : std::u16string());
         return;
     }
+    sqlite3_busy_timeout(m_handle, g_busyTimeoutMilliseconds);
     m_open = true;
 }
 
@@ -172,6 +186,10 @@ bool CDatabase::TableExists(const std::u16string& name) {
             return true;
     }
     return false;
+}
+
+bool CDatabase::InTransaction() const {
+    return m_handle && sqlite3_get_autocommit(m_handle) == 0;
 }
 
 void CDatabase::BeginTransaction(const std::u16string& name) {

@@ -61,3 +61,15 @@ TEST_F(StoreTest, MotherAndFamilyLinksMoveBetweenLists) {
     EXPECT_EQ(model()->GetQueenBeesOfFamily(0).size(), 2u);
     EXPECT_EQ(events, Events{});
 }
+
+// As SetMother and MoveHousing do: an id the store does not hold gets no record.
+TEST_F(StoreTest, ChangingAQueenBeeThatIsNotThereAddsNothing) {
+    SeedAndLoad();
+    const std::vector<std::string> tables = Tables();
+    const std::string stores = Stores();
+    GetQueenBeeModel()->ChangeQueenBee(9, u"Ghost", u"", u"", Day(1, 6, 2024), false, 1);
+    GetQueenBeeModel()->SetMother(9, 1);
+    EXPECT_EQ(Stores(), stores);
+    EXPECT_EQ(Tables(), tables);
+    EXPECT_EQ(GetQueenBeeModel()->FindQueenBeeByPrefix(u"G"), 0);
+}

@@ -4,6 +4,7 @@
 #include "Database/Database.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -62,7 +63,8 @@ private:
     // Streams the selected columns of every row, page by page; stops at a failed request.
     void ForEachPage(IDatabase& database, const std::u16string& list, const RowVisitor& visitRow) const;
 
-    std::u16string PageText(const std::u16string& list, long long after) const;
+    // The page after the row with key after; the first page without one.
+    std::u16string PageText(const std::u16string& list, std::optional<long long> after) const;
 
     static constexpr std::size_t kPageRows = 1024;
     std::u16string m_table;

@@ -41,6 +41,10 @@ CHousingModel::CHousingModel()
     : m_textLookup([](int textId) { return GetText(static_cast<TextId>(textId)); }) {}
 
 void CHousingModel::Load() {
+    m_housings.clear();
+    m_byFamily.clear();
+    m_housingTypes.clear();
+    m_frameTypes.clear();
     JournalConnection database;
     CPagedRows(u"housings", u"is_delete=0").ForEach<HousingsRow>(*database, [&](const HousingsRow& row) {
         const int id_family = row.id_family < 0 ? 0 : row.id_family;

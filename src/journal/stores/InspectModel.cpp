@@ -49,6 +49,10 @@ template <class Content> void CopyInspect(Content& content, const InspectInfo& i
 } // namespace
 
 void CInspectModel::Load() {
+    m_inspections.clear();
+    m_housings.clear();
+    m_byFamily.clear();
+    m_latest.clear();
     JournalConnection database;
     CPagedRows(u"journal").ForEach<JournalRow>(*database, [&](const JournalRow& row) {
         m_inspections[row.id_journal] = InfoOf(row);

@@ -36,6 +36,9 @@ bool Rename(int kind, int id, const std::u16string& name) {
 } // namespace
 
 void CPointFamilyModel::Load() {
+    m_points.clear();
+    m_families.clear();
+    m_familiesByPoint.clear();
     JournalConnection database;
     CPagedRows(u"points").ForEach<PointsRow>(*database, [&](const PointsRow& row) {
         m_points[row.id_point] = PointInfo{row.name, row.id_record, row.note};

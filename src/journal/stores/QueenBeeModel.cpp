@@ -106,7 +106,10 @@ void CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name
     r.is_dead = is_dead;
     queenBees.Update(command.Database());
     command.AfterCommit([=, this] {
-        QueenBeeInfo& stored = m_queenBees[id_queen_bee];
+        const auto found = m_queenBees.find(id_queen_bee);
+        if (found == m_queenBees.end())
+            return; // not a queen bee of the file: the update found no row, the store gets no record
+        QueenBeeInfo& stored = found->second;
         if (FirstChar(name) != FirstChar(stored.name)) {
             RemoveFirst(m_byFirstChar, FirstChar(stored.name), id_queen_bee, true);
             m_byFirstChar[FirstChar(name)].push_back(id_queen_bee);
