@@ -2,6 +2,7 @@
 #include "DeleteBench.h"
 #include "JournalGenerator.h"
 #include "LoadBench.h"
+#include "PrefixBench.h"
 #include "journal/JournalStores.h"
 #include "platform/DialogScript.h"
 
@@ -59,6 +60,7 @@ struct LoadRow {
     int scale;
     double fileBytes;
     LoadFigures figures;
+    double prefixSearchSeconds; // one queen bee search as the user types
 };
 
 // Loads at scale 1 and 2 in both orders; prints one table and checks the targets.
@@ -68,7 +70,8 @@ bool ReportLoads(const fs::path& folder) {
         for (int scale : {1, 2}) {
             const fs::path journal = Generated(folder, JournalShape::Scaled(kLargePoints * scale, order));
             UseCopyOf(journal, folder / "run-load");
-            rows.push_back({order, scale, static_cast<double>(fs::file_size(journal)), MeasureLoad(kLoadRuns)});
+            const LoadFigures figures = MeasureLoad(kLoadRuns);
+            rows.push_back({order, scale, static_cast<double>(fs::file_size(journal)), figures, PrefixSearchSeconds()});
             DestroyJournalStores();
         }
     }
@@ -86,13 +89,15 @@ bool ReportLoads(const fs::path& folder) {
                     Ms(f.shellCpuSeconds), Ms(f.shellSeconds), ratio, row.fileBytes / (1024.0 * 1024.0),
                     Mb(f.keptBytes), static_cast<double>(f.keptBytes) / row.fileBytes, peak);
     }
-    std::printf("\n| order | stores CPU, scale 2 / scale 1 (target 2.2) | sqlite3 shell CPU, scale 2 / scale 1 |\n"
-                "|---|---|---|\n");
+    std::printf("\n| order | stores CPU, scale 2 / scale 1 (target 2.2) | sqlite3 shell CPU, scale 2 / scale 1 | "
+                "queen bee search at 20,000 / 40,000 queen bees | ratio (target 1.2) |\n|---|---|---|---|---|\n");
     for (std::size_t i = 0; i + 1 < rows.size(); i += 2) {
         const double growth = rows[i + 1].figures.storesCpuSeconds / rows[i].figures.storesCpuSeconds;
-        met = met && growth <= 2.2;
-        std::printf("| %s | %.2f | %.2f |\n", OrderName(rows[i].order), growth,
-                    rows[i + 1].figures.shellCpuSeconds / rows[i].figures.shellCpuSeconds);
+        const double search = rows[i + 1].prefixSearchSeconds / rows[i].prefixSearchSeconds;
+        met = met && growth <= 2.2 && search < 1.2;
+        std::printf("| %s | %.2f | %.2f | %.2f / %.2f us | %.2f |\n", OrderName(rows[i].order), growth,
+                    rows[i + 1].figures.shellCpuSeconds / rows[i].figures.shellCpuSeconds,
+                    rows[i].prefixSearchSeconds * 1e6, rows[i + 1].prefixSearchSeconds * 1e6, search);
     }
     return met;
 }
