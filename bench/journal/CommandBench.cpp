@@ -1,7 +1,6 @@
 #include "CommandBench.h"
 
 #include "BenchClock.h"
-
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"

@@ -17,7 +17,8 @@ namespace {
 std::string ShellDeletes(const std::string& families, const std::string& ownRows) {
     const std::string inspections = "SELECT id_journal FROM journal WHERE id_family IN (" + families + ")";
     return "BEGIN;\n" + ownRows + "DELETE FROM evacuation WHERE id_family IN (" + families + ");\n" +
-           "DELETE FROM field_values WHERE id_record IN (SELECT id_record FROM families WHERE id_family IN (" +
+           "DELETE FROM field_values WHERE id_record IN (SELECT id_record FROM families WHERE id_family IN "
+           "(" +
            families + "));\n" + "DELETE FROM inspect WHERE id_journal IN (" + inspections + ");\n" +
            "DELETE FROM field_values WHERE id_record IN (SELECT id_record FROM journal WHERE id_family IN (" +
            families + "));\n" + "DELETE FROM journal WHERE id_family IN (" + families + ");\n" +
@@ -30,7 +31,8 @@ std::string ShellScript(BigDelete kind, int id) {
     if (kind == BigDelete::Point)
         return ShellDeletes("SELECT id_family FROM families WHERE id_point=" + key,
                             "DELETE FROM field_values WHERE id_record IN (SELECT id_record FROM points WHERE "
-                            "id_point=" + key + ");\nDELETE FROM points WHERE id_point=" + key + ";\n");
+                            "id_point=" +
+                                key + ");\nDELETE FROM points WHERE id_point=" + key + ";\n");
     return ShellDeletes(key, "UPDATE queen_bee SET id_family=0 WHERE id_family=" + key + ";\n");
 }
 
@@ -64,7 +66,8 @@ void Shell(const std::string& command) {
 }
 } // namespace
 
-DeleteFigure MeasureDelete(BigDelete kind, int id, const fs::path& journal, const fs::path& runFolder, int runs) {
+DeleteFigure MeasureDelete(BigDelete kind, int id, const fs::path& journal, const fs::path& runFolder,
+                           int runs) {
     const fs::path shellFolder = runFolder.string() + "-shell";
     DeleteFigure figure;
     figure.name = kind == BigDelete::Point ? "DeletePoint" : "DeleteFamily";
@@ -90,8 +93,8 @@ DeleteFigure MeasureDelete(BigDelete kind, int id, const fs::path& journal, cons
         stores.push_back(storesTimer.WallSeconds());
         DestroyJournalStores();
         if (run == 0) {
-            Shell("sqlite3 Journal.db .dump > ../stores.sql && sqlite3 " + (shellFolder / "Journal.db").string() +
-                  " .dump > ../shell.sql");
+            Shell("sqlite3 Journal.db .dump > ../stores.sql && sqlite3 " +
+                  (shellFolder / "Journal.db").string() + " .dump > ../shell.sql");
             figure.filesAlike = std::system("cmp -s ../stores.sql ../shell.sql") == 0;
         }
     }

@@ -27,10 +27,10 @@ const char* OrderName(InspectionOrder order) {
 
 // The journal of a shape in folder, generated on first use and kept for later runs.
 fs::path Generated(const fs::path& folder, const JournalShape& shape) {
-    const fs::path file = folder / ("journal-" + std::to_string(shape.points) + "x" +
-                                    std::to_string(shape.familiesPerPoint) + "x" +
-                                    std::to_string(shape.inspectionsPerFamily) + "-" + OrderName(shape.order) +
-                                    ".db");
+    const fs::path file =
+        folder / ("journal-" + std::to_string(shape.points) + "x" + std::to_string(shape.familiesPerPoint) +
+                  "x" + std::to_string(shape.inspectionsPerFamily) + "-" + OrderName(shape.order) +
+                  (shape.utf16 ? "" : "-utf8") + ".db");
     if (!fs::exists(file)) {
         std::printf("generating %s\n", file.c_str());
         std::fflush(stdout);
@@ -57,45 +57,59 @@ double Mb(std::size_t bytes) {
 
 struct LoadRow {
     InspectionOrder order;
+    bool utf16;
     int scale;
     double fileBytes;
     LoadFigures figures;
     double prefixSearchSeconds; // one queen bee search as the user types
 };
 
-// Loads at scale 1 and 2 in both orders; prints one table and checks the targets.
+// Loads at scale 1 and 2 in both orders, UTF-16 as Velmor writes its files, and at scale 1 from UTF-8
+// files; prints one table and checks the targets.
 bool ReportLoads(const fs::path& folder) {
     std::vector<LoadRow> rows;
+    const auto measure = [&](InspectionOrder order, bool utf16, int scale) {
+        JournalShape shape = JournalShape::Scaled(kLargePoints * scale, order);
+        shape.utf16 = utf16;
+        const fs::path journal = Generated(folder, shape);
+        UseCopyOf(journal, folder / "run-load");
+        const LoadFigures figures = MeasureLoad(kLoadRuns);
+        rows.push_back({order, utf16, scale, static_cast<double>(fs::file_size(journal)), figures,
+                        PrefixSearchSeconds()});
+        DestroyJournalStores();
+    };
     for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random}) {
-        for (int scale : {1, 2}) {
-            const fs::path journal = Generated(folder, JournalShape::Scaled(kLargePoints * scale, order));
-            UseCopyOf(journal, folder / "run-load");
-            const LoadFigures figures = MeasureLoad(kLoadRuns);
-            rows.push_back({order, scale, static_cast<double>(fs::file_size(journal)), figures, PrefixSearchSeconds()});
-            DestroyJournalStores();
-        }
+        for (int scale : {1, 2})
+            measure(order, true, scale);
     }
+    for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random})
+        measure(order, false, 1);
+
     bool met = true;
-    std::printf("\n| order | scale | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio (target 1.5) | "
-                "file | kept by the stores | kept / file | peak / kept (target 2) |\n"
-                "|---|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "\n| order | text | scale | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio (target 1.5) "
+        "| file | kept by the stores | kept / file | peak / kept (target 2) |\n"
+        "|---|---|---|---|---|---|---|---|---|---|\n");
     for (const LoadRow& row : rows) {
         const LoadFigures& f = row.figures;
         const double ratio = f.storesCpuSeconds / f.shellCpuSeconds;
         const double peak = static_cast<double>(f.peakBytes) / static_cast<double>(f.keptBytes);
         met = met && ratio <= 1.5 && peak <= 2.0;
-        std::printf("| %s | %d | %.0f / %.0f ms | %.0f / %.0f ms | %.2f | %.1f MB | %.1f MB | %.2f | %.2f |\n",
-                    OrderName(row.order), row.scale, Ms(f.storesCpuSeconds), Ms(f.storesSeconds),
-                    Ms(f.shellCpuSeconds), Ms(f.shellSeconds), ratio, row.fileBytes / (1024.0 * 1024.0),
-                    Mb(f.keptBytes), static_cast<double>(f.keptBytes) / row.fileBytes, peak);
+        std::printf(
+            "| %s | %s | %d | %.0f / %.0f ms | %.0f / %.0f ms | %.2f | %.1f MB | %.1f MB | %.2f | %.2f |\n",
+            OrderName(row.order), row.utf16 ? "UTF-16" : "UTF-8", row.scale, Ms(f.storesCpuSeconds),
+            Ms(f.storesSeconds), Ms(f.shellCpuSeconds), Ms(f.shellSeconds), ratio,
+            row.fileBytes / (1024.0 * 1024.0), Mb(f.keptBytes),
+            static_cast<double>(f.keptBytes) / row.fileBytes, peak);
     }
-    std::printf("\n| order | stores CPU, scale 2 / scale 1 (target 2.2) | sqlite3 shell CPU, scale 2 / scale 1 | "
-                "queen bee search at 20,000 / 40,000 queen bees | ratio (target 1.2) |\n|---|---|---|---|---|\n");
-    for (std::size_t i = 0; i + 1 < rows.size(); i += 2) {
+    std::printf(
+        "\n| order | stores CPU, scale 2 / scale 1 (target 2.2) | sqlite3 shell CPU, scale 2 / scale 1 | "
+        "queen bee search at 20,000 / 40,000 queen bees | ratio (target 1.2) |\n|---|---|---|---|---|\n");
+    for (std::size_t i = 0; i + 1 < rows.size() && rows[i + 1].scale == 2; i += 2) {
         const double growth = rows[i + 1].figures.storesCpuSeconds / rows[i].figures.storesCpuSeconds;
         const double search = rows[i + 1].prefixSearchSeconds / rows[i].prefixSearchSeconds;
         met = met && growth <= 2.2 && search < 1.2;
-        std::printf("| %s | %.2f | %.2f | %.2f / %.2f us | %.2f |\n", OrderName(rows[i].order), growth,
+        std::printf("| %s | %.2f | %.2f | %.3f / %.3f us | %.2f |\n", OrderName(rows[i].order), growth,
                     rows[i + 1].figures.shellCpuSeconds / rows[i].figures.shellCpuSeconds,
                     rows[i].prefixSearchSeconds * 1e6, rows[i + 1].prefixSearchSeconds * 1e6, search);
     }
@@ -141,7 +155,8 @@ bool ReportDeletes(const fs::path& folder) {
         MeasureDelete(BigDelete::Family, familyShape.Families() / 2, Generated(folder, familyShape),
                       folder / "run-delete", kDeleteRuns)};
     bool met = true;
-    std::printf("\n| command | rows deleted | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio (target 3) | "
+    std::printf("\n| command | rows deleted | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio "
+                "(target 3) | "
                 "files alike |\n|---|---|---|---|---|---|\n");
     for (const DeleteFigure& f : figures) {
         const double ratio = f.storesCpuSeconds / f.shellCpuSeconds;
@@ -164,9 +179,10 @@ int main(int argc, char** argv) {
     platform::DialogScript noBoxes; // a failed statement is counted, never shown
     if (part == "load-only") {      // one load of a large journal, for a profiler
         const bool random = argc > 3 && std::string(argv[3]) == "random";
-        UseCopyOf(Generated(folder, JournalShape::Scaled(kLargePoints, random ? InspectionOrder::Random
-                                                                              : InspectionOrder::Interleaved)),
-                  folder / "run-profile");
+        UseCopyOf(
+            Generated(folder, JournalShape::Scaled(kLargePoints, random ? InspectionOrder::Random
+                                                                        : InspectionOrder::Interleaved)),
+            folder / "run-profile");
         LoadJournalStores();
         return 0;
     }

@@ -97,8 +97,7 @@ void GenerateJournal(const std::string& path, const JournalShape& shape) {
     auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
     {
         Writer writer(path);
-        // The text encoding of the files Velmor creates itself: it opens them with sqlite3_open16.
-        writer.Exec("PRAGMA encoding='UTF-16le'");
+        writer.Exec(shape.utf16 ? "PRAGMA encoding='UTF-16le'" : "PRAGMA encoding='UTF-8'");
         for (const auto& table : schema::kTables)
             writer.Exec("CREATE TABLE IF NOT EXISTS " + text::ToUtf8(table.name) +
                         text::ToUtf8(table.definition));
@@ -161,14 +160,15 @@ void GenerateJournal(const std::string& path, const JournalShape& shape) {
                 values.Row({id_record, std::string("Smoke used"), std::string("1"), 4LL});
                 values.Row({id_record, std::string("Weather"), std::string("sunny, 22°C"), 1LL});
             }
-            journal.Row({ofFamily, date, (long long)(4 + pick(8)), (long long)(3 + pick(8)), (long long)pick(2),
-                         (long long)pick(3), 0LL, 0LL, (long long)pick(2), 0LL, std::string(kNotes[pick(9)]),
-                         id_record});
+            journal.Row({ofFamily, date, (long long)(4 + pick(8)), (long long)(3 + pick(8)),
+                         (long long)pick(2), (long long)pick(3), 0LL, 0LL, (long long)pick(2), 0LL,
+                         std::string(kNotes[pick(9)]), id_record});
             ++inspection;
             const long long firstHousing = (ofFamily - 1) * shape.housingsPerFamily + 1;
             for (int h = 0; h < shape.housingsPerFamily; ++h)
                 housingRows.Row({inspection, firstHousing + h, std::string(), (long long)pick(20),
-                                 (long long)pick(9), (long long)pick(5), (long long)pick(5), (long long)pick(3)});
+                                 (long long)pick(9), (long long)pick(5), (long long)pick(5),
+                                 (long long)pick(3)});
         };
         if (shape.order == InspectionOrder::Interleaved) {
             for (int visit = 0; visit < shape.inspectionsPerFamily; ++visit) {

@@ -21,6 +21,9 @@ struct JournalShape {
     int queenBeesPerFamily = 4;        // lineages: each queen's mother is an earlier queen
     int valuedInspectionsPercent = 29; // inspections with two user-field values
     InspectionOrder order = InspectionOrder::Interleaved;
+    // UTF-16 as in the files Velmor creates itself (it opens them with sqlite3_open16); UTF-8 as in files
+    // other programs write, which every value read as UTF-16 has to be translated from.
+    bool utf16 = true;
 
     static JournalShape Scaled(int points, InspectionOrder order = InspectionOrder::Interleaved);
     int Families() const { return points * familiesPerPoint; }

@@ -1,8 +1,8 @@
 #include "Database/Database.h"
+#include "Database/Text.h"
 #include "Database/operations/DeleteOperation.h"
 #include "Database/operations/QueenBeeOperations.h"
 #include "Database/operations/UpdateFHOperation.h"
-#include "Database/Text.h"
 #include "StoreFixture.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
@@ -25,9 +25,10 @@ void WriteInterleavedJournal(const std::function<void(const std::u16string&)>& s
     sql(u"INSERT INTO field_values VALUES (0,'Weather','stray',1)");
     for (int p = 1; p <= kPoints; ++p) {
         const std::u16string id = text::FromInt(p);
-        sql(u"INSERT INTO points(name,note,id_record) VALUES ('Point " + id + u"','', " + text::FromInt(100 + p) +
-            u")");
-        sql(u"INSERT INTO field_values VALUES (" + text::FromInt(100 + p) + u",'Altitude','" + id + u"00',2)");
+        sql(u"INSERT INTO points(name,note,id_record) VALUES ('Point " + id + u"','', " +
+            text::FromInt(100 + p) + u")");
+        sql(u"INSERT INTO field_values VALUES (" + text::FromInt(100 + p) + u",'Altitude','" + id +
+            u"00',2)");
     }
     for (int f = 1; f <= kFamilies; ++f) {
         const std::u16string id = text::FromInt(f);
@@ -39,23 +40,25 @@ void WriteInterleavedJournal(const std::function<void(const std::u16string&)>& s
             u"a'," + id + u",0,0,0),('Hive " + id + u"b'," + id + u",0,0," + text::FromInt(f % 2) + u")");
         sql(u"INSERT INTO evacuation VALUES ('01.07.2024 00:00:00'," + id + u",10,'Linden')");
         sql(u"INSERT INTO queen_bee(name,description,id_family,id_parent_queen_bee,date,breed,fert,is_dead) "
-            u"VALUES ('Queen " + id + u"',''," + id + u",0,'01.05.2023 00:00:00',1,'',0)");
+            u"VALUES ('Queen " +
+            id + u"',''," + id + u",0,'01.05.2023 00:00:00',1,'',0)");
     }
     int inspection = 0;
     for (int visit = 1; visit <= kVisits; ++visit) {
         for (int f = 1; f <= kFamilies; ++f) {
             ++inspection;
-            const std::u16string record =
-                inspection % 4 == 0 ? text::FromInt(1000 + inspection) : (inspection % 7 == 0 ? u"NULL" : u"0");
+            const std::u16string record = inspection % 4 == 0 ? text::FromInt(1000 + inspection)
+                                                              : (inspection % 7 == 0 ? u"NULL" : u"0");
             if (inspection % 4 == 0)
                 sql(u"INSERT INTO field_values VALUES (" + record + u",'Weather','rain',1)");
-            sql(u"INSERT INTO journal(id_family,date,frame,strength,is_queen_bee,wax,ambrosia,evacuation,dieting,"
+            sql(u"INSERT INTO "
+                u"journal(id_family,date,frame,strength,is_queen_bee,wax,ambrosia,evacuation,dieting,"
                 u"disease,note,id_record) VALUES (" +
                 text::FromInt(f) + u",'0" + text::FromInt(visit) + u".05.2024 10:00:00',8,6,1,0,0,0,0,0,''," +
                 record + u")");
             const std::u16string journal = text::FromInt(inspection);
-            sql(u"INSERT INTO inspect VALUES (" + journal + u"," + text::FromInt(2 * f - 1) + u",'',4,3,1,2,0),(" +
-                journal + u",0,'Borrowed nuc',1,1,0,1,0)");
+            sql(u"INSERT INTO inspect VALUES (" + journal + u"," + text::FromInt(2 * f - 1) +
+                u",'',4,3,1,2,0),(" + journal + u",0,'Borrowed nuc',1,1,0,1,0)");
         }
     }
     sql(u"INSERT INTO inspect VALUES (9999,1,'',1,1,1,1,1)"); // of no inspection: stays

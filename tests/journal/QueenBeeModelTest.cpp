@@ -42,7 +42,8 @@ TEST_F(StoreTest, APrefixSearchOverManyNamesAgreesWithAWalkOfTheList) {
             name += letters[static_cast<std::size_t>(k % 3)];
         values += (n ? u"," : u"") + (u"('" + name + u"','',0,0,'01.05.2023 00:00:00',1,'',0)");
     }
-    Sql(u"INSERT INTO queen_bee(name,description,id_family,id_parent_queen_bee,date,breed,fert,is_dead) VALUES " +
+    Sql(u"INSERT INTO queen_bee(name,description,id_family,id_parent_queen_bee,date,breed,fert,is_dead) "
+        u"VALUES " +
         values);
     Reload();
     const auto model = [] { return GetQueenBeeModel(); };

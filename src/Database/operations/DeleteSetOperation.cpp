@@ -7,10 +7,11 @@ namespace {
 // while those rows still exist. An entity without a record number (NULL, or text without digits) reads
 // it as 0, as a select of the entity would.
 void DeleteValues(IDatabase& database, std::u16string_view entities, const std::vector<int>& ids) {
-    RunForIdSets(database,
-                 u"DELETE FROM field_values WHERE id_record IN (SELECT IFNULL(CAST(id_record AS INTEGER), 0)" +
-                     std::u16string(entities),
-                 ids, u");");
+    RunForIdSets(
+        database,
+        u"DELETE FROM field_values WHERE id_record IN (SELECT IFNULL(CAST(id_record AS INTEGER), 0)" +
+            std::u16string(entities),
+        ids, u");");
 }
 } // namespace
 

@@ -12,6 +12,6 @@ void CUpdateFHOperation::Update(IDatabase& database) {
 }
 
 void CFreeHousingsOperation::Update(IDatabase& database) {
-    RunForIdSets(database, u"UPDATE housings SET id_family=0 WHERE id_family IN ", EntityIds(content.families),
-                 u";");
+    RunForIdSets(database, u"UPDATE housings SET id_family=0 WHERE id_family IN ",
+                 EntityIds(content.families), u";");
 }

@@ -44,7 +44,8 @@ void ReadColumn(std::int64_t& field, std::u16string_view value) {
         field = ParseDate(std::u16string(value));
         return;
     }
-    Remembered& slot = days[static_cast<std::size_t>(((day.year % kYears) * 12 + day.month - 1) * 31 + day.day - 1)];
+    Remembered& slot =
+        days[static_cast<std::size_t>(((day.year % kYears) * 12 + day.month - 1) * 31 + day.day - 1)];
     if (slot.year != day.year)
         slot = {day.year, ParseDate(std::u16string(value))};
     field = slot.seconds;

@@ -3,7 +3,7 @@
 InspectInfo InspectEntry::Inspect() const {
     if (!present)
         return {};
-    return InspectInfo{id_family, date,    frame,   strength, is_queen_bee, wax,
+    return InspectInfo{id_family, date,       frame,   strength, is_queen_bee, wax,
                        ambrosia,  evacuation, dieting, disease,  *note,        id_record};
 }
 

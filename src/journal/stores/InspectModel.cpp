@@ -96,7 +96,8 @@ std::map<int, InspectInfo> CInspectModel::GetInspectionsOfFamily(int id_family) 
     std::map<int, InspectInfo> found;
     if (const auto list = m_byFamily.find(id_family); list != m_byFamily.end()) {
         for (int id_journal : list->second) {
-            if (const auto entry = m_entries.find(id_journal); entry != m_entries.end() && entry->second.present)
+            if (const auto entry = m_entries.find(id_journal);
+                entry != m_entries.end() && entry->second.present)
                 found.emplace(id_journal, entry->second.Inspect());
         }
     }
@@ -156,7 +157,8 @@ void CInspectModel::RecomputeLatest(int id_family) {
     }
 }
 
-void CInspectModel::Store(int id_journal, const InspectInfo& inspect, const std::vector<InspectHousingInfo>& housings) {
+void CInspectModel::Store(int id_journal, const InspectInfo& inspect,
+                          const std::vector<InspectHousingInfo>& housings) {
     InspectEntry& entry = m_entries[id_journal];
     entry.SetInspect(inspect, m_texts);
     entry.SetHousings(housings, m_texts);
@@ -228,7 +230,8 @@ void CInspectModel::DeleteInspectionsOfFamilies(CJournalCommand& command, const 
     operation.content.kind = DELETE_INSPECTION;
     for (int id_family : families) {
         if (const auto list = m_byFamily.find(id_family); list != m_byFamily.end())
-            operation.content.ids.insert(operation.content.ids.end(), list->second.begin(), list->second.end());
+            operation.content.ids.insert(operation.content.ids.end(), list->second.begin(),
+                                         list->second.end());
     }
     operation.Delete(command.Database());
     command.AfterCommit([this, families] {

@@ -48,8 +48,9 @@ int CPrefixIndex::Find(const std::u16string& text) const {
     if (m_sorted.empty())
         return 0;
     // In code-unit order, the longest common prefix with text is that of a neighbour of text's place.
-    const auto place = std::lower_bound(m_sorted.begin(), m_sorted.end(), text,
-                                        [](const Name& name, const std::u16string& t) { return *name.text < t; });
+    const auto place =
+        std::lower_bound(m_sorted.begin(), m_sorted.end(), text,
+                         [](const Name& name, const std::u16string& t) { return *name.text < t; });
     std::size_t longest = 1;
     if (place != m_sorted.end())
         longest = std::max(longest, CommonLength(text, *place->text));
