@@ -17,5 +17,5 @@ fi
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
 # Dates are local time: the programs that read, show or write them run again in a zone whose daylight
 # saving is negative in winter.
-date_programs='^(database_tests|journal_tests|velmor_grid_editor_tests|velmor_visual_controls_tests|velmor_native_controls_tests)$'
+date_programs='^(core_tests|database_tests|journal_tests|velmor_grid_editor_tests|velmor_visual_controls_tests|velmor_native_controls_tests)$'
 TZ=Europe/Dublin QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300 -L "$date_programs"

@@ -52,14 +52,18 @@ public:
     std::u16string GetPath() const override { return m_fileName; }
     bool LastRequestFailed() const override { return m_lastRequestFailed; }
     bool InTransaction() const override;
-    // Views straight into SQLite's UTF-16 value texts: no row, name or value is copied.
+    // Views into SQLite's UTF-16 value texts, or into buffers of its own for a UTF-8 file: no row or name
+    // is built and no value allocated.
     void ReadRows(const std::u16string& sql, const RowVisitor& visit) override;
 
 private:
     ~CDatabase() override;
 
+    enum class TextEncoding { Unknown, Utf8, Utf16 };
+
     std::u16string m_fileName;
     sqlite3* m_handle = nullptr;
+    TextEncoding m_textEncoding = TextEncoding::Unknown; // of the file, asked by the first ReadRows
     bool m_open = false;
     bool m_lastRequestFailed = false;
 };

@@ -4,7 +4,7 @@
 #include "Database/operations/OperationEvents.h"
 #include "Database/tables/Transaction.h"
 #include "TempWorkDir.h"
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/DialogScript.h"
 #include "platform/FaultGuard.h"
 

@@ -3,7 +3,7 @@
 #include "Database/AbandonedWork.h"
 #include "journal/JournalStores.h"
 #include "platform/MessageBox.h"
-#include "settings/language/TextIds.h"
+#include "language/TextIds.h"
 
 namespace {
 // The box must say something even when no language file can be read.

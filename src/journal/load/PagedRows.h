@@ -29,14 +29,14 @@ public:
         std::vector<std::u16string> names;
         std::apply([&](const auto&... columns) { (names.emplace_back(columns.name), ...); }, Row::Columns());
         const Selection selection = Select(database, names);
+        // Every row assigns each selected column, so the record is reset only for a row that lacks some:
+        // its texts keep their buffers from row to row.
         Row record;
-        std::u16string value; // one buffer for every value: the record's readers take texts
         ForEachPage(database, selection.list, [&](RowView row) {
-            record = Row{};
-            for (std::size_t i = 0; i < selection.columns.size() && i < row.size(); ++i) {
-                value.assign(row[i]);
-                readers[selection.columns[i]](record, value);
-            }
+            if (row.size() < selection.columns.size())
+                record = Row{};
+            for (std::size_t i = 0; i < selection.columns.size() && i < row.size(); ++i)
+                readers[selection.columns[i]](record, row[i]);
             if constexpr (requires { record.Complete(); })
                 record.Complete();
             visit(static_cast<const Row&>(record));
@@ -44,10 +44,10 @@ public:
     }
 
 private:
-    template <class Row> using Reader = void (*)(Row&, const std::u16string&);
+    template <class Row> using Reader = void (*)(Row&, std::u16string_view);
 
     template <class Row, std::size_t... I> static auto Readers(std::index_sequence<I...>) {
-        return std::array<Reader<Row>, sizeof...(I)>{[](Row& record, const std::u16string& value) {
+        return std::array<Reader<Row>, sizeof...(I)>{[](Row& record, std::u16string_view value) {
             ReadColumn(record.*(std::get<I>(Row::Columns()).member), value);
         }...};
     }

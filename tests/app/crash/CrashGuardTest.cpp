@@ -5,7 +5,7 @@
 #include "platform/DialogScript.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
-#include "settings/language/TextIds.h"
+#include "language/TextIds.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

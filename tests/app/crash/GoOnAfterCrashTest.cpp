@@ -1,7 +1,7 @@
 #include "Database/DatabaseManager.h"
 #include "StateFolder.h"
 #include "app/crash/CrashGuard.h"
-#include "app/events/EventManager.h"
+#include "core/EventManager.h"
 #include "journal/JournalStores.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "platform/Application.h"

@@ -1,7 +1,7 @@
-#include "Database/Date.h"
+#include "core/Date.h"
 
 #include "Database/Request.h"
-#include "Database/Text.h"
+#include "core/Text.h"
 
 #include <cstdlib>
 #include <ctime>
