@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Velmor with its tests and runs the whole suite under CTest (windows offscreen).
+# Builds Velmor with its tests and runs the whole suite under CTest (windows offscreen), then the
+# programs that handle dates once more in another time zone.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/scripts/install-deps.sh"
@@ -14,3 +15,7 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
+# Dates are local time: the programs that read, show or write them run again in a zone whose daylight
+# saving is negative in winter.
+date_programs='^(core_tests|database_tests|journal_tests|velmor_grid_editor_tests|velmor_visual_controls_tests|velmor_native_controls_tests)$'
+TZ=Europe/Dublin QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300 -L "$date_programs"

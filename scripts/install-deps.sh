@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev sqlite3 libpcre2-dev libtinyxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  tzdata
 )
 
 missing=()

@@ -1,14 +1,12 @@
 #include "CommandBench.h"
 
+#include "BenchClock.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
-#include <time.h>
 
 namespace {
 struct Command {
@@ -104,19 +102,6 @@ const Command kCommands[] = {
 };
 } // namespace
 
-namespace {
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-} // namespace
-
 std::vector<CommandFigure> MeasureCommands(int repetitions) {
     g_families.clear();
     for (const auto& [id, family] : GetPointFamilyModel()->GetFamilies())
@@ -125,11 +110,10 @@ std::vector<CommandFigure> MeasureCommands(int repetitions) {
     for (const Command& command : kCommands) {
         std::vector<double> wall, cpu;
         for (int r = 0; r < repetitions; ++r) {
-            const auto started = std::chrono::steady_clock::now();
-            const double cpuStarted = CpuSeconds();
+            const Timer timer(Timer::Process);
             command.run(r);
-            cpu.push_back(CpuSeconds() - cpuStarted);
-            wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            cpu.push_back(timer.CpuSeconds());
+            wall.push_back(timer.WallSeconds());
         }
         figures.push_back({command.name, Median(wall), Median(cpu)});
     }

@@ -1,6 +1,8 @@
 #include "CommandBench.h"
+#include "DeleteBench.h"
 #include "JournalGenerator.h"
 #include "LoadBench.h"
+#include "PrefixBench.h"
 #include "journal/JournalStores.h"
 #include "platform/DialogScript.h"
 
@@ -8,26 +10,38 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr int kLoadRuns = 5;
+constexpr int kDeleteRuns = 3;
 constexpr int kCommandRepetitions = 3; // DeletePoint needs a point with families each time
 constexpr int kSmallPoints = 4;
-constexpr int kLargePoints = 100;
+constexpr int kLargePoints = 100; // scale 1; scale 2 doubles the points
 
-fs::path Generated(const fs::path& folder, int points) {
-    const fs::path file = folder / ("journal-" + std::to_string(points) + "-points.db");
+const char* OrderName(InspectionOrder order) {
+    return order == InspectionOrder::Interleaved ? "interleaved" : "random";
+}
+
+// The journal of a shape in folder, generated on first use and kept for later runs.
+fs::path Generated(const fs::path& folder, const JournalShape& shape) {
+    const fs::path file =
+        folder / ("journal-" + std::to_string(shape.points) + "x" + std::to_string(shape.familiesPerPoint) +
+                  "x" + std::to_string(shape.inspectionsPerFamily) + "-" + OrderName(shape.order) +
+                  (shape.utf16 ? "" : "-utf8") + ".db");
     if (!fs::exists(file)) {
         std::printf("generating %s\n", file.c_str());
-        GenerateJournal(file.string(), JournalShape::Scaled(points));
+        std::fflush(stdout);
+        GenerateJournal(file.string(), shape);
     }
     return file;
 }
 
 // A fresh copy of the journal as ./Journal.db of its own run folder, which becomes the working directory.
 void UseCopyOf(const fs::path& journal, const fs::path& runFolder) {
+    fs::current_path(runFolder.parent_path());
     fs::remove_all(runFolder);
     fs::create_directories(runFolder);
     fs::copy_file(journal, runFolder / "Journal.db");
@@ -40,44 +54,82 @@ double Ms(double seconds) {
 double Mb(std::size_t bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
-} // namespace
 
-// journal_bench [folder [load-only]]: generates a small and a large journal in folder (kept for later runs),
-// loads the stores from each beside the sqlite3 shell, and times every store command on both.
-int main(int argc, char** argv) {
-    const fs::path folder = fs::absolute(argc > 1 ? argv[1] : "journal-bench");
-    fs::create_directories(folder);
-    const fs::path small = Generated(folder, kSmallPoints);
-    const fs::path large = Generated(folder, kLargePoints);
-    platform::DialogScript noBoxes;                        // a failed statement is counted, never shown
-    if (argc > 2 && std::string(argv[2]) == "load-only") { // one load of the large journal, for a profiler
-        UseCopyOf(large, folder / "run-large");
-        LoadJournalStores();
-        return 0;
+struct LoadRow {
+    InspectionOrder order;
+    bool utf16;
+    int scale;
+    double fileBytes;
+    LoadFigures figures;
+    double prefixSearchSeconds; // one queen bee search as the user types
+};
+
+// Loads at scale 1 and 2 in both orders, UTF-16 as Velmor writes its files, and at scale 1 from UTF-8
+// files; prints one table and checks the targets.
+bool ReportLoads(const fs::path& folder) {
+    std::vector<LoadRow> rows;
+    const auto measure = [&](InspectionOrder order, bool utf16, int scale) {
+        JournalShape shape = JournalShape::Scaled(kLargePoints * scale, order);
+        shape.utf16 = utf16;
+        const fs::path journal = Generated(folder, shape);
+        UseCopyOf(journal, folder / "run-load");
+        const LoadFigures figures = MeasureLoad(kLoadRuns);
+        rows.push_back({order, utf16, scale, static_cast<double>(fs::file_size(journal)), figures,
+                        PrefixSearchSeconds()});
+        DestroyJournalStores();
+    };
+    for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random}) {
+        for (int scale : {1, 2})
+            measure(order, true, scale);
     }
-    bool met = true;
+    for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random})
+        measure(order, false, 1);
 
-    UseCopyOf(large, folder / "run-large");
-    const LoadFigures load = MeasureLoad(kLoadRuns);
-    const double loadRatio = load.storesCpuSeconds / load.shellCpuSeconds;
-    const double memoryRatio = static_cast<double>(load.peakBytes) / static_cast<double>(load.keptBytes);
-    std::printf("load (large, median of %d): stores %.0f ms wall / %.0f ms CPU, sqlite3 shell %.0f ms wall / "
-                "%.0f ms CPU, CPU ratio %.2f, wall ratio %.2f (target 1.5)\n",
-                kLoadRuns, Ms(load.storesSeconds), Ms(load.storesCpuSeconds), Ms(load.shellSeconds),
-                Ms(load.shellCpuSeconds), loadRatio, load.storesSeconds / load.shellSeconds);
-    std::printf("memory: stores keep %.1f MB, peak during load %.1f MB, ratio %.2f (target 2)\n",
-                Mb(load.keptBytes), Mb(load.peakBytes), memoryRatio);
-    met = met && loadRatio <= 1.5 && memoryRatio <= 2.0;
+    bool met = true;
+    std::printf(
+        "\n| order | text | scale | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio (target 1.5) "
+        "| file | kept by the stores | kept / file | peak / kept (target 2) |\n"
+        "|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const LoadRow& row : rows) {
+        const LoadFigures& f = row.figures;
+        const double ratio = f.storesCpuSeconds / f.shellCpuSeconds;
+        const double peak = static_cast<double>(f.peakBytes) / static_cast<double>(f.keptBytes);
+        met = met && ratio <= 1.5 && peak <= 2.0;
+        std::printf(
+            "| %s | %s | %d | %.0f / %.0f ms | %.0f / %.0f ms | %.2f | %.1f MB | %.1f MB | %.2f | %.2f |\n",
+            OrderName(row.order), row.utf16 ? "UTF-16" : "UTF-8", row.scale, Ms(f.storesCpuSeconds),
+            Ms(f.storesSeconds), Ms(f.shellCpuSeconds), Ms(f.shellSeconds), ratio,
+            row.fileBytes / (1024.0 * 1024.0), Mb(f.keptBytes),
+            static_cast<double>(f.keptBytes) / row.fileBytes, peak);
+    }
+    std::printf(
+        "\n| order | stores CPU, scale 2 / scale 1 (target 2.2) | sqlite3 shell CPU, scale 2 / scale 1 | "
+        "queen bee search at 20,000 / 40,000 queen bees | ratio (target 1.2) |\n|---|---|---|---|---|\n");
+    for (std::size_t i = 0; i + 1 < rows.size() && rows[i + 1].scale == 2; i += 2) {
+        const double growth = rows[i + 1].figures.storesCpuSeconds / rows[i].figures.storesCpuSeconds;
+        const double search = rows[i + 1].prefixSearchSeconds / rows[i].prefixSearchSeconds;
+        met = met && growth <= 2.2 && search < 1.2;
+        std::printf("| %s | %.2f | %.2f | %.3f / %.3f us | %.2f |\n", OrderName(rows[i].order), growth,
+                    rows[i + 1].figures.shellCpuSeconds / rows[i].figures.shellCpuSeconds,
+                    rows[i].prefixSearchSeconds * 1e6, rows[i + 1].prefixSearchSeconds * 1e6, search);
+    }
+    return met;
+}
+
+// Every store command on the large and on the small journal.
+bool ReportCommands(const fs::path& folder) {
+    UseCopyOf(Generated(folder, JournalShape::Scaled(kLargePoints)), folder / "run-large");
+    LoadJournalStores();
     const auto largeCommands = MeasureCommands(kCommandRepetitions);
     DestroyJournalStores();
-
-    UseCopyOf(small, folder / "run-small");
+    UseCopyOf(Generated(folder, JournalShape::Scaled(kSmallPoints)), folder / "run-small");
     LoadJournalStores();
     const auto smallCommands = MeasureCommands(kCommandRepetitions);
     DestroyJournalStores();
 
     // Each command's commit waits for the disk, whose time varies far more than the command's own work on
     // a shared machine: the target is checked on CPU time; wall time is shown beside it.
+    bool met = true;
     std::printf(
         "\n| command | small: wall / CPU | large: wall / CPU | CPU ratio (target 3) |\n|---|---|---|---|\n");
     for (std::size_t i = 0; i < largeCommands.size(); ++i) {
@@ -88,6 +140,59 @@ int main(int argc, char** argv) {
         std::printf("| %s | %.1f / %.2f ms | %.1f / %.2f ms | %.2f |\n", l.name.c_str(), Ms(s.seconds),
                     Ms(s.cpuSeconds), Ms(l.seconds), Ms(l.cpuSeconds), ratio);
     }
+    return met;
+}
+
+// The big deletes beside the sqlite3 shell deleting the same rows with set statements.
+bool ReportDeletes(const fs::path& folder) {
+    JournalShape pointShape = JournalShape::Scaled(2);
+    pointShape.familiesPerPoint = 5000;
+    pointShape.inspectionsPerFamily = 50;
+    JournalShape familyShape = JournalShape::Scaled(10);
+    familyShape.inspectionsPerFamily = 1000;
+    const std::vector<DeleteFigure> figures = {
+        MeasureDelete(BigDelete::Point, 1, Generated(folder, pointShape), folder / "run-delete", kDeleteRuns),
+        MeasureDelete(BigDelete::Family, familyShape.Families() / 2, Generated(folder, familyShape),
+                      folder / "run-delete", kDeleteRuns)};
+    bool met = true;
+    std::printf("\n| command | rows deleted | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio "
+                "(target 3) | "
+                "files alike |\n|---|---|---|---|---|---|\n");
+    for (const DeleteFigure& f : figures) {
+        const double ratio = f.storesCpuSeconds / f.shellCpuSeconds;
+        met = met && ratio <= 3.0 && f.filesAlike;
+        std::printf("| %s | %s | %.0f / %.0f ms | %.0f / %.0f ms | %.2f | %s |\n", f.name.c_str(),
+                    f.rows.c_str(), Ms(f.storesCpuSeconds), Ms(f.storesSeconds), Ms(f.shellCpuSeconds),
+                    Ms(f.shellSeconds), ratio, f.filesAlike ? "yes" : "NO");
+    }
+    return met;
+}
+} // namespace
+
+// journal_bench [folder [load-only interleaved|random | loads | commands | deletes]]: generates the
+// journals in folder (kept for later runs) and measures the stores' load against the sqlite3 shell, every
+// store command on a small and a large journal, and the big deletes against the shell; all by default.
+int main(int argc, char** argv) {
+    const fs::path folder = fs::absolute(argc > 1 ? argv[1] : "journal-bench");
+    fs::create_directories(folder);
+    const std::string part = argc > 2 ? argv[2] : "all";
+    platform::DialogScript noBoxes; // a failed statement is counted, never shown
+    if (part == "load-only") {      // one load of a large journal, for a profiler
+        const bool random = argc > 3 && std::string(argv[3]) == "random";
+        UseCopyOf(
+            Generated(folder, JournalShape::Scaled(kLargePoints, random ? InspectionOrder::Random
+                                                                        : InspectionOrder::Interleaved)),
+            folder / "run-profile");
+        LoadJournalStores();
+        return 0;
+    }
+    bool met = true;
+    if (part == "all" || part == "loads")
+        met = ReportLoads(folder) && met;
+    if (part == "all" || part == "commands")
+        met = ReportCommands(folder) && met;
+    if (part == "all" || part == "deletes")
+        met = ReportDeletes(folder) && met;
     std::printf("\nboxes shown: %zu\ntargets %s\n", noBoxes.Boxes().size(), met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

@@ -13,9 +13,10 @@
 #include <string>
 #include <variant>
 
-JournalShape JournalShape::Scaled(int points) {
+JournalShape JournalShape::Scaled(int points, InspectionOrder order) {
     JournalShape shape;
     shape.points = points;
+    shape.order = order;
     return shape;
 }
 
@@ -65,13 +66,19 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-// Stored date-time text of a day, as the program writes it.
-std::string DateText(int dayOfYear, int year) {
-    const int month = 4 + dayOfYear / 30; // the season: April to September
+// Stored date-time text of a day of the season (April to September), as the program writes it.
+std::string DateText(int dayOfSeason, int year) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d 10:00:00", 1 + dayOfYear % 28, month > 9 ? 9 : month,
-                  year);
+    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d 10:00:00", 1 + dayOfSeason % 30,
+                  4 + (dayOfSeason / 30) % 6, year);
     return buffer;
+}
+
+// Visit days: ten a season, a fortnight apart, from 2015 on; later visits have later dates.
+std::string VisitDate(int visit) {
+    constexpr int kVisitsPerSeason = 10;
+    constexpr int kDaysApart = 14;
+    return DateText((visit % kVisitsPerSeason) * kDaysApart, 2015 + visit / kVisitsPerSeason);
 }
 
 const char* const kNotes[] = {"",
@@ -90,6 +97,7 @@ void GenerateJournal(const std::string& path, const JournalShape& shape) {
     auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
     {
         Writer writer(path);
+        writer.Exec(shape.utf16 ? "PRAGMA encoding='UTF-16le'" : "PRAGMA encoding='UTF-8'");
         for (const auto& table : schema::kTables)
             writer.Exec("CREATE TABLE IF NOT EXISTS " + text::ToUtf8(table.name) +
                         text::ToUtf8(table.definition));
@@ -109,13 +117,13 @@ void GenerateJournal(const std::string& path, const JournalShape& shape) {
             "INSERT INTO "
             "journal(id_family,date,frame,strength,is_queen_bee,wax,ambrosia,evacuation,dieting,disease,"
             "note,id_record) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
-        auto inspect = writer.Prepare("INSERT INTO inspect VALUES (?,?,?,?,?,?,?,?)");
+        auto housingRows = writer.Prepare("INSERT INTO inspect VALUES (?,?,?,?,?,?,?,?)");
         auto queenBees = writer.Prepare(
             "INSERT INTO queen_bee(name,description,id_family,id_parent_queen_bee,date,breed,fert,is_dead) "
             "VALUES (?,?,?,?,?,?,?,?)");
         auto evacuation = writer.Prepare("INSERT INTO evacuation VALUES (?,?,?,?)");
 
-        long long record = 0, family = 0, housing = 0, inspection = 0, queenBee = 0;
+        long long record = 0, family = 0, housing = 0, queenBee = 0;
         for (int p = 1; p <= shape.points; ++p) {
             values.Row({++record, std::string("Altitude"), std::to_string(100 + pick(900)), 2LL});
             values.Row({record, std::string("Forage"), std::string("linden, buckwheat"), 1LL});
@@ -126,26 +134,9 @@ void GenerateJournal(const std::string& path, const JournalShape& shape) {
                 families.Row({"Family " + std::to_string(family + 1), (long long)p, (long long)pick(4),
                               std::string(kNotes[pick(9)]), record});
                 ++family;
-                const long long firstHousing = housing + 1;
                 for (int h = 0; h < shape.housingsPerFamily; ++h)
                     housings.Row({"Hive " + std::to_string(++housing), family, (long long)pick(5),
                                   (long long)pick(3), 0LL});
-                for (int i = 0; i < shape.inspectionsPerFamily; ++i) {
-                    long long id_record = 0;
-                    if (pick(100) < shape.valuedInspectionsPercent) {
-                        id_record = ++record;
-                        values.Row({id_record, std::string("Smoke used"), std::string("1"), 4LL});
-                        values.Row({id_record, std::string("Weather"), std::string("sunny, 22°C"), 1LL});
-                    }
-                    journal.Row({family, DateText(i % 180, 2015 + i / 10), (long long)(4 + pick(8)),
-                                 (long long)(3 + pick(8)), (long long)pick(2), (long long)pick(3), 0LL, 0LL,
-                                 (long long)pick(2), 0LL, std::string(kNotes[pick(9)]), id_record});
-                    ++inspection;
-                    for (int h = 0; h < shape.housingsPerFamily; ++h)
-                        inspect.Row({inspection, firstHousing + h, std::string(), (long long)pick(20),
-                                     (long long)pick(9), (long long)pick(5), (long long)pick(5),
-                                     (long long)pick(3)});
-                }
                 for (int q = 0; q < shape.queenBeesPerFamily; ++q) {
                     const long long mother =
                         queenBee > 0 && pick(10) < 8 ? 1 + pick(static_cast<int>(queenBee)) : 0;
@@ -158,6 +149,36 @@ void GenerateJournal(const std::string& path, const JournalShape& shape) {
                 evacuation.Row(
                     {DateText(120, 2023), family, (long long)(5 + pick(30)), std::string("linden")});
             }
+        }
+
+        // One inspection with its values and one row per housing of the family, written together.
+        long long inspection = 0;
+        auto inspect = [&](long long ofFamily, const std::string& date) {
+            long long id_record = 0;
+            if (pick(100) < shape.valuedInspectionsPercent) {
+                id_record = ++record;
+                values.Row({id_record, std::string("Smoke used"), std::string("1"), 4LL});
+                values.Row({id_record, std::string("Weather"), std::string("sunny, 22°C"), 1LL});
+            }
+            journal.Row({ofFamily, date, (long long)(4 + pick(8)), (long long)(3 + pick(8)),
+                         (long long)pick(2), (long long)pick(3), 0LL, 0LL, (long long)pick(2), 0LL,
+                         std::string(kNotes[pick(9)]), id_record});
+            ++inspection;
+            const long long firstHousing = (ofFamily - 1) * shape.housingsPerFamily + 1;
+            for (int h = 0; h < shape.housingsPerFamily; ++h)
+                housingRows.Row({inspection, firstHousing + h, std::string(), (long long)pick(20),
+                                 (long long)pick(9), (long long)pick(5), (long long)pick(5),
+                                 (long long)pick(3)});
+        };
+        if (shape.order == InspectionOrder::Interleaved) {
+            for (int visit = 0; visit < shape.inspectionsPerFamily; ++visit) {
+                const std::string date = VisitDate(visit);
+                for (long long f = 1; f <= family; ++f)
+                    inspect(f, date);
+            }
+        } else {
+            for (long long i = 0; i < family * shape.inspectionsPerFamily; ++i)
+                inspect(1 + pick(static_cast<int>(family)), DateText(pick(180), 2015 + pick(10)));
         }
         writer.Exec("COMMIT");
     }

@@ -1,51 +1,30 @@
 #include "LoadBench.h"
 
+#include "BenchClock.h"
 #include "ProcessMemory.h"
 #include "journal/JournalStores.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-#include <sys/resource.h>
-#include <time.h>
 #include <vector>
 
 namespace {
-// The rows the four stores read, as select-all statements of the same tables.
+// The columns the four stores keep, read by the statements the load pages through, without paging.
 constexpr char kShellReads[] =
-    "SELECT * FROM points;\n"
-    "SELECT * FROM families;\n"
-    "SELECT * FROM journal;\n"
-    "SELECT * FROM inspect LEFT JOIN housings ON inspect.id_housing=housings.id_housing;\n"
-    "SELECT * FROM queen_bee;\n"
-    "SELECT * FROM housings WHERE is_delete=0;\n"
-    "SELECT * FROM type_housing;\n"
-    "SELECT * FROM type_frame;\n";
+    "SELECT id_point, name, id_record, note FROM points;\n"
+    "SELECT id_family, name, id_point, note, type, id_record FROM families;\n"
+    "SELECT id_journal, id_family, date, frame, strength, is_queen_bee, wax, ambrosia, evacuation, dieting, "
+    "disease, note, id_record FROM journal;\n"
+    "SELECT inspect.id_journal, housings.id_housing, inspect.name_housing, inspect.honey, inspect.brood, "
+    "inspect.open_brood, inspect.close_brood, inspect.goods_honey, housings.name FROM inspect LEFT JOIN "
+    "housings ON inspect.id_housing=housings.id_housing;\n"
+    "SELECT id_queen_bee, name, description, fert, id_parent_queen_bee, id_family, date, is_dead, breed "
+    "FROM queen_bee;\n"
+    "SELECT id_housing, name, id_family, type_housing, type_frame FROM housings WHERE is_delete=0;\n"
+    "SELECT id_type, name FROM type_housing;\n"
+    "SELECT id_type, name FROM type_frame;\n";
 
-double Seconds(const std::chrono::steady_clock::time_point& since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// CPU time of the finished child processes (the shell).
-double ChildrenCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 } // namespace
 
 LoadFigures MeasureLoad(int runs) {
@@ -53,22 +32,20 @@ LoadFigures MeasureLoad(int runs) {
     std::vector<double> stores, shell, storesCpu, shellCpu;
     LoadFigures figures;
     for (int run = 0; run < runs; ++run) {
-        auto started = std::chrono::steady_clock::now();
-        const double childrenBefore = ChildrenCpuSeconds();
+        const Timer shellTimer(Timer::Children);
         if (std::system("sqlite3 Journal.db < shell-reads.sql > /dev/null") != 0)
             throw std::runtime_error("the sqlite3 shell failed");
-        shell.push_back(Seconds(started));
-        shellCpu.push_back(ChildrenCpuSeconds() - childrenBefore);
+        shell.push_back(shellTimer.WallSeconds());
+        shellCpu.push_back(shellTimer.CpuSeconds());
 
         DestroyJournalStores();
         TrimHeap();
         const std::size_t before = ResidentBytes();
         ResetPeak();
-        started = std::chrono::steady_clock::now();
-        const double cpuBefore = ProcessCpuSeconds();
+        const Timer storesTimer(Timer::Process);
         LoadJournalStores();
-        storesCpu.push_back(ProcessCpuSeconds() - cpuBefore);
-        stores.push_back(Seconds(started));
+        storesCpu.push_back(storesTimer.CpuSeconds());
+        stores.push_back(storesTimer.WallSeconds());
         const std::size_t peak = PeakResidentBytes();
         TrimHeap();
         figures.keptBytes = ResidentBytes() - before;

@@ -20,6 +20,7 @@ public:
     void Open() override { m_target.Open(); }
     std::u16string GetPath() const override { return m_target.GetPath(); }
     bool LastRequestFailed() const override { return m_target.LastRequestFailed(); }
+    bool InTransaction() const override { return m_target.InTransaction(); }
 
     // The statements as an SQL script, one a line, each ended by a semicolon.
     std::string Script() const;

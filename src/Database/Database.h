@@ -25,6 +25,8 @@ public:
     virtual void Open() = 0;
     virtual std::u16string GetPath() const = 0;
     virtual bool LastRequestFailed() const = 0;
+    // True while a transaction is open on the connection.
+    virtual bool InTransaction() const = 0;
     // Hands each row of the result to visit: the values ExecRequest would return, the same failure
     // reporting and LastRequestFailed. This default reads through ExecRequest; the connection streams
     // the rows without building them.
@@ -49,14 +51,19 @@ public:
     void Open() override;
     std::u16string GetPath() const override { return m_fileName; }
     bool LastRequestFailed() const override { return m_lastRequestFailed; }
-    // Views straight into SQLite's UTF-16 value texts: no row, name or value is copied.
+    bool InTransaction() const override;
+    // Views into SQLite's UTF-16 value texts, or into buffers of its own for a UTF-8 file: no row or name
+    // is built and no value allocated.
     void ReadRows(const std::u16string& sql, const RowVisitor& visit) override;
 
 private:
     ~CDatabase() override;
 
+    enum class TextEncoding { Unknown, Utf8, Utf16 };
+
     std::u16string m_fileName;
     sqlite3* m_handle = nullptr;
+    TextEncoding m_textEncoding = TextEncoding::Unknown; // of the file, asked by the first ReadRows
     bool m_open = false;
     bool m_lastRequestFailed = false;
 };
@@ -71,4 +78,18 @@ public:
     static int RequestsSinceArmed();
     // Called by the connection once per request: true when this request is the one to fail.
     static bool NextRequestFails();
+};
+
+// Test hook: how long the connections opened during its lifetime wait for another program's lock on
+// the file before a statement fails (5 seconds otherwise), so a test of a file locked for good need
+// not wait for each statement.
+class CBusyTimeout {
+public:
+    explicit CBusyTimeout(int milliseconds);
+    ~CBusyTimeout();
+    CBusyTimeout(const CBusyTimeout&) = delete;
+    CBusyTimeout& operator=(const CBusyTimeout&) = delete;
+
+private:
+    int m_previous;
 };

@@ -1,6 +1,7 @@
 #include "Database/DatabaseManager.h"
 
 #include "Database/Schema.h"
+#include "Database/tables/Transaction.h"
 
 CDatabaseManager::~CDatabaseManager() {
     for (auto& [name, entry] : m_connections)
@@ -40,6 +41,11 @@ void CDatabaseManager::ReleaseDatabase(IDatabase* database) {
     m_connections.erase(found);
 }
 
+int CDatabaseManager::Holders(const std::u16string& fileName) const {
+    const auto found = m_connections.find(fileName);
+    return found == m_connections.end() ? 0 : found->second.extraHolders + 1;
+}
+
 namespace {
 CDatabaseManager* g_manager = nullptr;
 }
@@ -54,3 +60,11 @@ void DestroyDatabaseManager() {
     delete g_manager;
     g_manager = nullptr;
 }
+
+JournalConnection::JournalConnection()
+    : m_database(GetDatabaseManager()->GetDatabase(kJournalFileName)),
+      m_undo([database = m_database, wasInTransaction = m_database && m_database->InTransaction()] {
+          if (database && !wasInTransaction && database->InTransaction())
+              RollBack(*database);
+          GetDatabaseManager()->ReleaseDatabase(database);
+      }) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/AbandonedWork.h"
 #include "Database/Database.h"
 
 #include <map>
@@ -12,6 +13,8 @@ public:
     // A counted, shared connection, opened on first use; give it back with ReleaseDatabase.
     virtual IDatabase* GetDatabase(const std::u16string& fileName) = 0;
     virtual void ReleaseDatabase(IDatabase* database) = 0;
+    // How many hold the connection of that file now; 0 when it is closed.
+    virtual int Holders(const std::u16string& fileName) const = 0;
 
 protected:
     ~IDatabaseManager() = default;
@@ -30,6 +33,7 @@ public:
     void Init() override;
     IDatabase* GetDatabase(const std::u16string& fileName) override;
     void ReleaseDatabase(IDatabase* database) override;
+    int Holders(const std::u16string& fileName) const override;
 
 private:
     struct Entry {
@@ -43,10 +47,11 @@ IDatabaseManager* GetDatabaseManager();
 // Closes every connection still open; the application calls it last at exit. Safe when never created.
 void DestroyDatabaseManager();
 
-// Holds the journal connection for one scope.
+// Holds the journal connection for one scope. Abandoned by a fault, the hold is undone as its end
+// would be, after rolling back a transaction begun during it.
 class JournalConnection {
 public:
-    JournalConnection() : m_database(GetDatabaseManager()->GetDatabase(kJournalFileName)) {}
+    JournalConnection();
     ~JournalConnection() { GetDatabaseManager()->ReleaseDatabase(m_database); }
     JournalConnection(const JournalConnection&) = delete;
     JournalConnection& operator=(const JournalConnection&) = delete;
@@ -57,4 +62,5 @@ public:
 
 private:
     IDatabase* m_database;
+    CUndoIfAbandoned m_undo;
 };

@@ -2,7 +2,29 @@
 
 #include "core/Text.h"
 
-void CRequest::SetText(const std::u16string& sqlTemplate) {
+namespace {
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+} // namespace
+
+std::u16string SqlSafeText(std::u16string_view text) {
+    constexpr char16_t kReplacement = u'\uFFFD';
+    std::u16string safe(text);
+    for (std::size_t i = 0; i < safe.size(); ++i) {
+        if (IsHighSurrogate(safe[i]) && i + 1 < safe.size() && IsLowSurrogate(safe[i + 1]))
+            ++i;
+        else if (safe[i] == u'\0' || IsHighSurrogate(safe[i]) || IsLowSurrogate(safe[i]))
+            safe[i] = kReplacement;
+    }
+    return safe;
+}
+
+void CRequest::SetText(const std::u16string& requested) {
+    const std::u16string sqlTemplate = SqlSafeText(requested);
     m_template = sqlTemplate;
     m_positions.clear();
     m_working.clear();
@@ -28,7 +50,7 @@ std::u16string QuoteText(const std::u16string& value) {
     std::u16string quoted;
     quoted.reserve(value.size() + 2);
     quoted.push_back(u'\'');
-    for (char16_t c : value) {
+    for (char16_t c : SqlSafeText(value)) {
         if (c == u'\'')
             quoted.push_back(u'\'');
         quoted.push_back(c);

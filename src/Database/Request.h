@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Renders SQL with '?' placeholders into final text; values never travel through SQLite's binding.
-// A backslash before '?' stands for a literal question mark.
+// A backslash before '?' stands for a literal question mark. Template and texts are taken as
+// SqlSafeText makes them, so no text can change the statement.
 class CRequest {
 public:
     void SetText(const std::u16string& sqlTemplate);
@@ -27,5 +29,10 @@ private:
     std::map<int, std::u16string> m_values;
 };
 
-// The SQL literal of a text: single quotes around it, inner quotes doubled.
+// The text with every unpaired surrogate and U+0000 replaced by U+FFFD. SQLite reads a statement's
+// UTF-16 as valid: an unpaired high surrogate would take the next unit with it (one of a doubled
+// quote, ending the literal early) and U+0000 would end the statement there.
+std::u16string SqlSafeText(std::u16string_view text);
+
+// The SQL literal of a text: single quotes around its SqlSafeText, inner quotes doubled.
 std::u16string QuoteText(const std::u16string& value);

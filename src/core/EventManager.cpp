@@ -3,19 +3,28 @@
 #include <algorithm>
 
 void CEventManager::Fire(int eventId) {
-    // Walked by index: a nested Fire may add lists to the map, which leaves this one in place.
-    const std::vector<ISubscriber*>& list = m_subscribers[eventId];
-    for (std::size_t i = 0; i < list.size(); ++i)
-        list[i]->OnEvent();
+    // Subscribers may subscribe and unsubscribe while the event runs (a window closing itself on it):
+    // the walk goes over the list as it stood, and calls an entry only while it is still subscribed.
+    const std::vector<Subscription> snapshot = m_subscribers[eventId];
+    const std::vector<Subscription>& live = m_subscribers[eventId];
+    for (const Subscription& entry : snapshot) {
+        const auto found =
+            std::lower_bound(live.begin(), live.end(), entry.serial,
+                             [](const Subscription& s, std::uint64_t serial) { return s.serial < serial; });
+        if (found != live.end() && found->serial == entry.serial)
+            entry.subscriber->OnEvent();
+    }
 }
 
 void CEventManager::Subscribe(ISubscriber* subscriber, int eventId) {
-    m_subscribers[eventId].push_back(subscriber);
+    m_subscribers[eventId].push_back({subscriber, ++m_lastSerial});
 }
 
 void CEventManager::Unsubscribe(ISubscriber* subscriber, int eventId) {
-    std::vector<ISubscriber*>& list = m_subscribers[eventId];
-    if (const auto found = std::find(list.begin(), list.end(), subscriber); found != list.end())
+    std::vector<Subscription>& list = m_subscribers[eventId];
+    const auto found = std::find_if(
+        list.begin(), list.end(), [&](const Subscription& entry) { return entry.subscriber == subscriber; });
+    if (found != list.end())
         list.erase(found);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -35,6 +36,8 @@ protected:
 
 class CEventManager final : public IEventManager {
 public:
+    // Calls the subscribers of the moment it starts; one unsubscribed meanwhile is not called, one
+    // subscribed meanwhile hears the next event.
     void Fire(int eventId) override;
     // Appends without a duplicate check: a subscriber added twice is called twice.
     void Subscribe(ISubscriber* subscriber, int eventId) override;
@@ -42,7 +45,13 @@ public:
     void Unsubscribe(ISubscriber* subscriber, int eventId) override;
 
 private:
-    std::map<int, std::vector<ISubscriber*>> m_subscribers;
+    // serial tells apart two entries of one subscriber and grows along each list.
+    struct Subscription {
+        ISubscriber* subscriber;
+        std::uint64_t serial;
+    };
+    std::map<int, std::vector<Subscription>> m_subscribers;
+    std::uint64_t m_lastSerial = 0;
 };
 
 IEventManager* GetEventManager();

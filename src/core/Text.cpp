@@ -131,7 +131,10 @@ std::int64_t LocalMidnight(int day, int month, int year) {
     local.tm_mday = day;
     local.tm_mon = month - 1;
     local.tm_year = year - 1900;
-    local.tm_isdst = 0;
+    // The C library knows whether daylight saving is in force that day; a fixed flag would shift the
+    // result by the zone's saving (back a day where the saving is negative, as in Europe/Dublin's
+    // winter).
+    local.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&local));
 }
 

@@ -22,7 +22,8 @@ std::int64_t LeadingInt64(std::u16string_view value);
 // strftime of local time, for example u"%d.%m.%Y".
 std::u16string FormatLocalTime(std::int64_t seconds, const char* format);
 
-// Local midnight of a calendar day, daylight-saving flag cleared.
+// The first second of a calendar day in local time: midnight, or the end of a daylight-saving gap that
+// swallows it.
 std::int64_t LocalMidnight(int day, int month, int year);
 
 } // namespace text

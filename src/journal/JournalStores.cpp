@@ -1,5 +1,6 @@
 #include "journal/JournalStores.h"
 
+#include "Database/AbandonedWork.h"
 #include "Database/DatabaseManager.h"
 #include "core/Text.h"
 #include "Database/tables/JournalIndexes.h"
@@ -38,6 +39,11 @@ void LoadJournalStores(const LoadReport& report) {
     GetQueenBeeModel()->Load();
     GetHousingModel()->Load();
     meter.Finish();
+}
+
+void RecoverJournal(std::uint64_t mark) {
+    if (UndoAbandonedWork(mark))
+        LoadJournalStores();
 }
 
 void DestroyJournalStores() {

@@ -2,10 +2,18 @@
 
 #include "journal/load/LoadProgress.h"
 
-// Fills the four journal stores from "Journal.db", once at start, in the order points and families,
+#include <cstdint>
+
+// Fills the four journal stores from "Journal.db", at start, in the order points and families,
 // inspections, queen bees, housings (after making sure the lookup indexes exist). Reports its progress
-// before it starts, after each page of rows and when it is done.
+// before it starts, after each page of rows and when it is done. Each store is emptied first, so
+// loading again makes the stores equal the file.
 void LoadJournalStores(const LoadReport& report = {});
+
+// After a failure abandoned the code that ran since mark (see AbandonedWorkMark): undoes the journal
+// work it left half done (statements, transactions, connection holders, redirected events) and, when
+// there was any, loads the stores again, since the abandoned code may have changed them in part.
+void RecoverJournal(std::uint64_t mark);
 
 // Destroys the four stores in the order the application tears them down: queen bees, inspections,
 // housings, points and families.

@@ -132,6 +132,10 @@ inline constexpr TextId kColumnBase = 8960;
 // Queen bee texts: 9216 to 9242.
 inline constexpr TextId kQueenBeeTextBase = 9216;
 
+// The box after an unexpected failure: caption and question.
+inline constexpr TextId kCrashCaption = 12544;
+inline constexpr TextId kCrashQuestion = 12545;
+
 struct Range {
     TextId first;
     TextId last;
@@ -161,6 +165,8 @@ inline constexpr Range kRequestedTextIds[] = {
     {8960, 8980}, // columns and field labels
     {9216, 9242}, // queen bee texts
     {9248, 9281}, // breeds
+    // the box after an unexpected failure
+    {12544, 12545},
 };
 
 } // namespace text_id

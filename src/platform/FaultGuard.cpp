@@ -164,6 +164,7 @@ GuardResult RunGuarded(CallRef<void> body, FaultHandler& handler) {
     frame.owner = &frame;
     frame.handler = &handler;
     frame.loopLevel = RunningLoops();
+    const std::uintptr_t mark = handler.Mark();
     bool returned = false;
     {
         const FrameScope scope(frame);
@@ -173,6 +174,7 @@ GuardResult RunGuarded(CallRef<void> body, FaultHandler& handler) {
         return GuardResult::Stopped;
     if (returned)
         return GuardResult::Returned;
+    handler.Recover(mark);
     return handler.GoOn() ? GuardResult::Abandoned : GuardResult::Stopped;
 }
 
@@ -192,6 +194,7 @@ bool DispatchGuarded(CallRef<bool> deliver) {
 
     GuardFrame frame;
     frame.owner = owner;
+    const std::uintptr_t mark = owner->handler->Mark();
     bool handled = false;
     bool delivered = false;
     {
@@ -210,6 +213,7 @@ bool DispatchGuarded(CallRef<bool> deliver) {
     bool goOn = false;
     {
         const UnguardedScope unguarded(*owner);
+        owner->handler->Recover(mark);
         goOn = owner->handler->GoOn();
     }
     if (!goOn) {

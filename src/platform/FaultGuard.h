@@ -32,7 +32,13 @@ public:
     // For a processor fault it runs inside the signal handler, on a stack of its own: it must not rely on
     // the heap or on locks the failed code may hold.
     virtual void Filter(std::uintptr_t stackAddress) = 0;
-    // Called once the failed code has been abandoned: true lets the program go on, false stops it.
+    // Called before each stretch of guarded code (the guarded body, each event delivered under the
+    // guard): a mark of the program's unfinished work, given back to Recover if that stretch fails.
+    virtual std::uintptr_t Mark() = 0;
+    // Called once the failed code has been abandoned, before GoOn: its destructors never ran, so what
+    // it began after mark and left half done is put right here.
+    virtual void Recover(std::uintptr_t mark) = 0;
+    // Called after Recover: true lets the program go on, false stops it.
     virtual bool GoOn() = 0;
 
 protected:
@@ -48,7 +54,8 @@ enum class GuardResult {
 // Runs body under the guard. A failure inside an event handler abandons that handler only: when
 // handler.GoOn() the message loop goes on with the next event; otherwise every message loop running
 // under the guard ends, no further event is delivered, and the guard returns Stopped once body returns.
-// A failure outside any event handler abandons body itself. Failures while GoOn runs are not guarded.
+// A failure outside any event handler abandons body itself. Failures while Recover or GoOn run are
+// not guarded.
 GuardResult RunGuarded(CallRef<void> body, FaultHandler& handler);
 
 // Runs body and answers false when a processor fault or an exception ended it; reading memory that may

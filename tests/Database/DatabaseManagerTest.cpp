@@ -109,6 +109,7 @@ TEST(DatabaseManager, LockedFileIsReportedAndLeftUnchanged) {
     sqlite3_open("Journal.db", &holder);
     sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
     platform::DialogScript script;
+    const CBusyTimeout lockedForGood(0);
     CDatabaseManager manager;
     manager.Init();
     sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);

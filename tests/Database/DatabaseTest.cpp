@@ -7,7 +7,11 @@
 #include "core/Text.h"
 #include "platform/DialogScript.h"
 
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <thread>
 
 namespace {
 Owned<IDatabase> OpenDatabase(const std::u16string& name = u"Journal.db") {
@@ -104,4 +108,31 @@ TEST(Result, BuildsOneRecordPerRowAndAnEmptyResultForNoRows) {
     EXPECT_EQ(RowAs<Pair>(*result, 0).name, u"b"); // the later pair of a shared name wins
     Owned<IResult> empty(BuildResult(factory, {}));
     EXPECT_EQ(empty->GetCount(), 0);
+}
+
+// Another program reading the journal holds its lock for a moment: a save waits for it instead of
+// failing at once.
+TEST(Database, AWriteWaitsForAShortLockOfAnotherReader) {
+    TempWorkDir dir;
+    platform::DialogScript script;
+    auto database = OpenDatabase();
+    database->ExecRequest(u"CREATE TABLE t(a);");
+    std::promise<void> locked;
+    std::jthread reader([&] {
+        sqlite3* other = nullptr;
+        sqlite3_open("Journal.db", &other);
+        // A read inside a transaction keeps its shared lock until the transaction ends.
+        sqlite3_exec(other, "BEGIN; SELECT * FROM t;", nullptr, nullptr, nullptr);
+        locked.set_value();
+        // The lock the scenario is about: the write below starts while it is held.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    ASSERT_EQ(locked.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    database->ExecRequest(u"INSERT INTO t VALUES(1);");
+    reader.join();
+    EXPECT_FALSE(database->LastRequestFailed());
+    EXPECT_TRUE(script.Boxes().empty());
+    EXPECT_EQ(database->ExecRequest(u"SELECT a FROM t;").size(), 1u);
 }

@@ -3,6 +3,7 @@
 #include "platform/DialogScript.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     void Open() override { m_target.Open(); }
     std::u16string GetPath() const override { return m_target.GetPath(); }
     bool LastRequestFailed() const override { return m_target.LastRequestFailed(); }
+    bool InTransaction() const override { return m_target.InTransaction(); }
 
 private:
     IDatabase& m_target;
@@ -112,4 +114,42 @@ TEST(ReadRows, FailureIsReportedOnceExactlyAsExecRequestReportsIt) {
     CRequestFault::FailRequest(0);
     database->ReadRows(u"SELECT 1;", [](RowView) {});
     EXPECT_FALSE(database->LastRequestFailed());
+}
+
+// A file that keeps its texts in UTF-8 (as files written by other programs do) is read through buffers of
+// the connection's own; every value, malformed bytes included, must read as SQLite's own translation.
+TEST(ReadRows, ReadsAUtf8FileAsSqliteTranslatesIt) {
+    TempWorkDir dir;
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open("Journal.db", &writer), SQLITE_OK); // UTF-8, unlike the files Velmor creates
+    const char* texts[] = {"plain",
+                           "",
+                           "пасека №3",
+                           "Bienenstock 🐝 ülkü",
+                           "\x80\xC3",
+                           "\xC3\x28",
+                           "\xED\xA0\x80 surrogate",
+                           "\xEF\xBF\xBE",
+                           "\xF8\x88\x80\x80\x80 five",
+                           "\xF4\x90\x80\x80 beyond",
+                           "\xC0\xAF overlong",
+                           "\xFF\xFE",
+                           "tail \xE2\x82"};
+    ASSERT_EQ(sqlite3_exec(writer, "CREATE TABLE t(s TEXT, n INTEGER);", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(writer, "INSERT INTO t VALUES(?, 7);", -1, &insert, nullptr);
+    for (const char* text : texts) {
+        sqlite3_bind_text(insert, 1, text, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(writer);
+
+    auto database = OpenDatabase();
+    const std::u16string select = u"SELECT s, n, s || 'x' FROM t ORDER BY rowid;";
+    const Values read = Read(*database, select);
+    ASSERT_EQ(read.size(), std::size(texts));
+    EXPECT_EQ(read, Exec(*database, select));
 }

@@ -1,6 +1,9 @@
 #include "core/EventManager.h"
 
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,4 +63,80 @@ TEST(EventManager, NestedFireRunsToCompletionBeforeTheOuterWalkGoesOn) {
     events.Subscribe(&inner, 2);
     events.Fire(1);
     EXPECT_EQ(calls, (std::vector<int>{10, 2, 11}));
+}
+
+namespace {
+// A subscriber that records its call and then, the first time only, does what its test asks.
+struct Actor : ISubscriber {
+    std::vector<int>* calls;
+    int tag;
+    std::function<void()> action;
+    Actor(std::vector<int>* log, int t) : calls(log), tag(t) {}
+    void OnEvent() override {
+        calls->push_back(tag);
+        if (action)
+            std::exchange(action, nullptr)();
+    }
+};
+} // namespace
+
+// Subscribers come and go while an event runs (a form closing itself on it): the walk goes over the
+// list as it stood when the event started, skipping whoever left meanwhile.
+TEST(EventManager, SubscribersLeavingOrJoiningDuringFireChangeOnlyWhoIsCalled) {
+    using Change = std::function<void(CEventManager&, std::array<Actor, 4>&)>;
+    struct Case {
+        const char* what;
+        std::size_t actor; // which of subscribers 1 to 3 of event 5 makes the change when called
+        Change change;     // the fourth actor stands by, not subscribed
+        std::vector<int> firstFire;
+        std::vector<int> secondFire;
+    };
+    const Case cases[] = {
+        {"the caller leaves",
+         0,
+         [](CEventManager& e, auto& a) { e.Unsubscribe(&a[0], 5); },
+         {1, 2, 3},
+         {2, 3}},
+        {"an earlier one leaves",
+         1,
+         [](CEventManager& e, auto& a) { e.Unsubscribe(&a[0], 5); },
+         {1, 2, 3},
+         {2, 3}},
+        {"a later one leaves", 0, [](CEventManager& e, auto& a) { e.Unsubscribe(&a[1], 5); }, {1, 3}, {1, 3}},
+        {"a newcomer joins",
+         0,
+         [](CEventManager& e, auto& a) { e.Subscribe(&a[3], 5); },
+         {1, 2, 3},
+         {1, 2, 3, 4}},
+        {"the caller leaves and joins again",
+         0,
+         [](CEventManager& e, auto& a) {
+             e.Unsubscribe(&a[0], 5);
+             e.Subscribe(&a[0], 5);
+         },
+         {1, 2, 3},
+         {2, 3, 1}},
+        {"a later one joins twice and leaves once",
+         0,
+         [](CEventManager& e, auto& a) {
+             e.Subscribe(&a[2], 5);
+             e.Unsubscribe(&a[2], 5);
+         },
+         {1, 2},
+         {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEventManager events;
+        std::vector<int> calls;
+        std::array<Actor, 4> actors{Actor(&calls, 1), Actor(&calls, 2), Actor(&calls, 3), Actor(&calls, 4)};
+        for (std::size_t i = 0; i < 3; ++i)
+            events.Subscribe(&actors[i], 5);
+        actors[c.actor].action = [&] { c.change(events, actors); };
+        events.Fire(5);
+        EXPECT_EQ(calls, c.firstFire) << "while the change happened";
+        calls.clear();
+        events.Fire(5);
+        EXPECT_EQ(calls, c.secondFire) << "on the next event";
+    }
 }

@@ -85,3 +85,20 @@ TEST_F(StoreTest, RowsOfMissingHousingsLoadWithTheirStoredNameAlsoWithoutAnyHous
     EXPECT_EQ(GetInspectModel()->GetInspectHousings(1),
               (std::vector<InspectHousingInfo>{{u"Sold hive", 0, 3, 2, 0, 0, 0}}));
 }
+
+// Saving an inspection again writes the day it was read, at midnight, in whatever zone the program
+// runs (the suite runs under more than one).
+TEST_F(StoreTest, AnInspectionSavedAgainKeepsItsDayAndMidnight) {
+    Sql(u"INSERT INTO "
+        u"journal(id_family,date,frame,strength,is_queen_bee,wax,ambrosia,evacuation,dieting,disease,"
+        u"note,id_record) VALUES (1,'01.01.2023 00:00:00',1,0,0,0,0,0,0,0,'',0),"
+        u"(1,'07.05.2023 00:00:00',2,0,0,0,0,0,0,0,'',0),(1,'29.10.2023 00:00:00',3,0,0,0,0,0,0,0,'',0)");
+    Reload();
+    const std::vector<std::string> tables = Tables();
+    for (int id = 1; id <= 3; ++id) {
+        const InspectInfo inspect = GetInspectModel()->GetInspect(id);
+        GetInspectModel()->UpdateInspect({}, id, GetInspectModel()->GetInspectHousings(id), inspect);
+        GetInspectModel()->UpdateInspect({}, id, GetInspectModel()->GetInspectHousings(id), inspect);
+    }
+    EXPECT_EQ(Tables(), tables);
+}

@@ -75,10 +75,14 @@ void StoreTest::SeedAndLoad() {
 }
 
 std::vector<std::string> StoreTest::Tables() {
-    std::vector<std::string> lines;
     JournalConnection database;
+    return TablesOf(*database);
+}
+
+std::vector<std::string> StoreTest::TablesOf(IDatabase& database) {
+    std::vector<std::string> lines;
     for (const auto& table : schema::kTables) {
-        for (const RowData& row : database->ExecRequest(u"SELECT * FROM " + std::u16string(table.name))) {
+        for (const RowData& row : database.ExecRequest(u"SELECT * FROM " + std::u16string(table.name))) {
             std::string line = text::ToUtf8(table.name) + ":";
             for (const auto& [name, value] : row)
                 line += text::ToUtf8(value) + "|";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/Database.h"
 #include "TempWorkDir.h"
 #include "core/EventManager.h"
 #include "platform/DialogScript.h"
@@ -23,8 +24,9 @@ protected:
     void SeedAndLoad();
     // Forgets the stores and loads them again from the file, as at the next start.
     void Reload();
-    // Every row of every journal table, in file order.
+    // Every row of every journal table, in file order: of Journal.db, or of another journal file.
     std::vector<std::string> Tables();
+    static std::vector<std::string> TablesOf(IDatabase& database);
     // What the stores answer to their queries.
     std::string Stores();
     int Boxes() const { return static_cast<int>(m_script.Boxes().size()); }

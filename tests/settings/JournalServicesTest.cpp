@@ -3,6 +3,7 @@
 #include "Database/DatabaseManager.h"
 #include "SettingsTestSupport.h"
 #include "journal/stores/HousingModel.h"
+#include "platform/DialogScript.h"
 #include "settings/store/JournalSettings.h"
 #include "settings/store/SettingValues.h"
 #include "settings/store/ViewSettings.h"
@@ -42,6 +43,35 @@ TEST_F(JournalServicesTest, UserColumnsReachTheJournalInOneApply) {
     EXPECT_TRUE(store.ReadUserFields(1).empty());
 }
 
+// Applying user columns is one command: whichever of its statements fails, nothing of it is written.
+TEST_F(JournalServicesTest, AFailedStatementOfTheUserColumnsLeavesTheFileAsItWas) {
+    CJournalUserFieldStore store;
+    store.WriteUserFields(2, {}, {{u"Вес", 3, ListState::EntryState::Add}});
+    const std::string before = ReadFileBytes("Journal.db");
+    const std::vector<ListState::Entry> deleted = {{u"Вес", 3, ListState::EntryState::Delete}};
+    const std::vector<ListState::Entry> added = {{u"Улей", 1, ListState::EntryState::Add}};
+
+    CRequestFault::FailRequest(0);
+    store.WriteUserFields(2, deleted, added);
+    const int statements = CRequestFault::RequestsSinceArmed();
+    ASSERT_EQ(store.ReadUserFields(2).size(), 1u);
+    ASSERT_EQ(store.ReadUserFields(2).front().name, u"Улей");
+
+    for (int failing = 1; failing <= statements; ++failing) {
+        SCOPED_TRACE(testing::Message() << "statement " << failing << " of " << statements);
+        DestroyDatabaseManager();
+        WriteFileBytes("Journal.db", before);
+        platform::DialogScript script;
+        CRequestFault::FailRequest(failing);
+        store.WriteUserFields(2, deleted, added);
+        CRequestFault::FailRequest(0);
+        EXPECT_EQ(script.Boxes().size(), 1u);
+        const std::vector<UserField> fields = store.ReadUserFields(2);
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields.front().name, u"Вес");
+    }
+}
+
 TEST_F(JournalServicesTest, DeletingWithNothingSelectedKeepsEveryField) {
     CJournalUserFieldStore store;
     store.WriteUserFields(3, {}, {{u"Погода", 1, ListState::EntryState::Add}});
@@ -60,6 +90,70 @@ TEST_F(JournalServicesTest, TypesAddedOnThePageReachTheHousingsStore) {
     const std::map<int, std::u16string> frames = GetHousingModel()->GetTypes(true);
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.rbegin()->second, u"Рутовская 435×230");
+}
+
+// Drives the housing-type editor of the journal settings as the user does.
+class HousingTypePage {
+public:
+    HousingTypePage() : m_group(new CJournalSettings(nullptr)) {}
+
+    void Add(const std::u16string& name) {
+        m_group->SetValue(u"edit_typeh", name);
+        m_group->SetValue(u"add_typeh", kButtonDown);
+        m_group->Apply();
+    }
+    void Delete(const std::u16string& name) {
+        ListState list = ListState::Parse(m_group->GetValue(u"list_typeh"));
+        list.SetSelected(name);
+        m_group->SetValue(u"list_typeh", list.Text());
+        m_group->SetValue(u"delete_typeh", kButtonDown);
+        m_group->Apply();
+    }
+    bool Offers(const std::u16string& name) const {
+        const ListState list = ListState::Parse(m_group->GetValue(u"list_typeh"));
+        for (const ListState::Entry& entry : list.Existing()) {
+            if (entry.text == name)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    Owned<CJournalSettings> m_group;
+};
+
+bool StoreHasType(const std::u16string& name) {
+    for (const auto& [typeId, typeName] : GetHousingModel()->GetTypes(false)) {
+        if (typeName == name)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(JournalServicesTest, AHousingTypeAddedAgainAfterADeleteCanBeDeletedAgain) {
+    {
+        JournalConnection database; // the built-in types, as every journal in use has them
+        database->ExecRequest(
+            u"INSERT INTO type_housing VALUES (0,''),(1,''),(2,''),(3,''),(4,''),(5,''),(6,''),(7,'')");
+    }
+    GetHousingModel()->Load();
+    {
+        HousingTypePage page;
+        page.Add(u"Foo");
+        page.Add(u"Bar");
+        page.Delete(u"Foo");
+        page.Add(u"Foo");
+        page.Delete(u"Foo");
+        EXPECT_FALSE(page.Offers(u"Foo"));
+        EXPECT_TRUE(page.Offers(u"Bar"));
+        EXPECT_FALSE(StoreHasType(u"Foo"));
+    }
+    // The next start reads the types from the file.
+    DestroyHousingModel();
+    GetHousingModel()->Load();
+    EXPECT_FALSE(StoreHasType(u"Foo"));
+    EXPECT_TRUE(StoreHasType(u"Bar"));
+    EXPECT_FALSE(HousingTypePage().Offers(u"Foo"));
 }
 
 } // namespace

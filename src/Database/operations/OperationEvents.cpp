@@ -13,7 +13,8 @@ void RaiseOperationEvent(int eventId) {
         GetEventManager()->Fire(eventId);
 }
 
-CRedirectOperationEvents::CRedirectOperationEvents(OperationEventSink sink) : m_previous(std::move(g_sink)) {
+CRedirectOperationEvents::CRedirectOperationEvents(OperationEventSink sink)
+    : m_previous(std::move(g_sink)), m_undo([previous = m_previous] { g_sink = previous; }) {
     g_sink = std::move(sink);
 }
 

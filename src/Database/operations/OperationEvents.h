@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Database/AbandonedWork.h"
+
 #include <functional>
 
 // The journal events operations raise go to the event manager, or, while a store command runs,
@@ -18,4 +20,5 @@ public:
 
 private:
     OperationEventSink m_previous;
+    CUndoIfAbandoned m_undo; // puts the previous sink back when a fault abandons the redirection
 };

@@ -10,3 +10,8 @@ void CUpdateFHOperation::Update(IDatabase& database) {
         RunSql(database, u"UPDATE housings SET id_family=? WHERE id_family=?",
                {content.new_id_family, content.old_id_family});
 }
+
+void CFreeHousingsOperation::Update(IDatabase& database) {
+    RunForIdSets(database, u"UPDATE housings SET id_family=0 WHERE id_family IN ",
+                 EntityIds(content.families), u";");
+}

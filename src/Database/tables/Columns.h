@@ -10,15 +10,15 @@
 
 // How a record field reads its column's text: integers and flags as the leading decimal integer
 // (NULL gives 0), dates through ParseDate, texts as they are.
-inline void ReadColumn(int& field, const std::u16string& value) {
+inline void ReadColumn(int& field, std::u16string_view value) {
     field = text::LeadingInt(value);
 }
-inline void ReadColumn(bool& field, const std::u16string& value) {
+inline void ReadColumn(bool& field, std::u16string_view value) {
     field = text::LeadingInt(value) != 0;
 }
-void ReadColumn(std::int64_t& field, const std::u16string& value);
-inline void ReadColumn(std::u16string& field, const std::u16string& value) {
-    field = value;
+void ReadColumn(std::int64_t& field, std::u16string_view value);
+inline void ReadColumn(std::u16string& field, std::u16string_view value) {
+    field.assign(value); // keeps the field's buffer when it is large enough
 }
 
 template <class Record, class Field> struct Column {

@@ -3,6 +3,9 @@
 #include "Database/Request.h"
 #include "core/Text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 struct Binder {
     CRequest& request;
@@ -26,6 +29,34 @@ std::u16string RenderSql(const std::u16string& sqlTemplate, std::initializer_lis
 RowSet RunSql(IDatabase& database, const std::u16string& sqlTemplate,
               std::initializer_list<SqlValue> values) {
     return database.ExecRequest(RenderSql(sqlTemplate, values));
+}
+
+void RunForIdSets(IDatabase& database, std::u16string_view head, const std::vector<int>& ids,
+                  std::u16string_view tail) {
+    // Bounds the statement text and SQLite's parse of it; a few thousand ids already make the statements'
+    // own cost small beside the rows they change.
+    constexpr std::size_t kIdsPerStatement = 2000;
+    std::u16string sql;
+    for (std::size_t from = 0; from < ids.size(); from += kIdsPerStatement) {
+        sql.assign(head);
+        sql += u'(';
+        const std::size_t to = std::min(ids.size(), from + kIdsPerStatement);
+        for (std::size_t i = from; i < to; ++i) {
+            if (i > from)
+                sql += u',';
+            sql += text::FromInt(ids[i]);
+        }
+        sql += u')';
+        sql.append(tail);
+        database.ExecRequest(sql);
+    }
+}
+
+std::vector<int> EntityIds(const std::vector<int>& ids) {
+    std::vector<int> entities;
+    entities.reserve(ids.size());
+    std::copy_if(ids.begin(), ids.end(), std::back_inserter(entities), [](int id) { return id != 0; });
+    return entities;
 }
 
 int FirstInt(const RowSet& rows) {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 // A value as a statement binds it: an integer, a text, a date-time or NULL.
 struct SqlDate {
@@ -19,6 +21,14 @@ std::u16string RenderSql(const std::u16string& sqlTemplate, std::initializer_lis
 
 // Renders and runs one statement.
 RowSet RunSql(IDatabase& database, const std::u16string& sqlTemplate, std::initializer_list<SqlValue> values);
+
+// Runs head + "(id, id, ...)" + tail once for each slice of ids, so that one statement covers a set of
+// rows. The ids are numbers written out as decimals: no outside text reaches the statement.
+void RunForIdSets(IDatabase& database, std::u16string_view head, const std::vector<int>& ids,
+                  std::u16string_view tail);
+
+// The ids without 0, which names no row to the operations (the tables would read it as "every row").
+std::vector<int> EntityIds(const std::vector<int>& ids);
 
 // The leading integer of the first value of the first row, 0 when there is none.
 int FirstInt(const RowSet& rows);

@@ -3,8 +3,9 @@
 #include "app/crash/StackDump.h"
 #include "platform/FaultGuard.h"
 
-// Guards the program's run: a processor fault or an uncaught exception writes the stack dump and asks
-// the user whether to go on working (the message loop goes on, or runs again) or to stop.
+// Guards the program's run: a processor fault or an uncaught exception writes the stack dump, puts the
+// journal back as the file has it (the failed code's unfinished work undone, the stores read again)
+// and asks the user whether to go on working (the message loop goes on, or runs again) or to stop.
 class CrashGuard final : private platform::FaultHandler {
 public:
     explicit CrashGuard(StackDump dump = StackDump(StackDump::DefaultPath())) : m_dump(std::move(dump)) {}
@@ -16,6 +17,8 @@ public:
 
 private:
     void Filter(std::uintptr_t stackAddress) override;
+    std::uintptr_t Mark() override;
+    void Recover(std::uintptr_t mark) override;
     bool GoOn() override;
 
     StackDump m_dump;

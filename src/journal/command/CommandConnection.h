@@ -22,6 +22,7 @@ public:
     void Open() override { m_connection.Open(); }
     std::u16string GetPath() const override { return m_connection.GetPath(); }
     bool LastRequestFailed() const override { return m_failed; }
+    bool InTransaction() const override { return m_connection.InTransaction(); }
 
 private:
     // Runs one request on the connection unless an earlier one failed.

@@ -47,19 +47,22 @@ CPagedRows::Selection CPagedRows::Select(IDatabase& database,
     return selection;
 }
 
-std::u16string CPagedRows::PageText(const std::u16string& list, long long after) const {
-    std::u16string sql = u"SELECT " + list + (list.empty() ? u"" : u", ") + m_table + u".rowid AS k FROM " +
-                         m_table + m_join + u" WHERE ";
-    if (!m_filter.empty())
-        sql += m_filter + u" AND ";
-    sql += m_table + u".rowid>" + text::FromInt(after) + u" ORDER BY " + m_table + u".rowid LIMIT " +
-           text::FromInt(static_cast<long long>(kPageRows)) + u";";
+std::u16string CPagedRows::PageText(const std::u16string& list, std::optional<long long> after) const {
+    std::u16string sql =
+        u"SELECT " + list + (list.empty() ? u"" : u", ") + m_table + u".rowid AS k FROM " + m_table + m_join;
+    std::u16string condition = m_filter;
+    if (after) // the first page has no lower bound: keys run from the lowest 64-bit integer
+        condition += (condition.empty() ? u"" : u" AND ") + m_table + u".rowid>" + text::FromInt(*after);
+    if (!condition.empty())
+        sql += u" WHERE " + condition;
+    sql +=
+        u" ORDER BY " + m_table + u".rowid LIMIT " + text::FromInt(static_cast<long long>(kPageRows)) + u";";
     return sql;
 }
 
 void CPagedRows::ForEachPage(IDatabase& database, const std::u16string& list,
                              const RowVisitor& visitRow) const {
-    long long after = -1;
+    std::optional<long long> after;
     for (;;) {
         std::size_t rows = 0;
         database.ReadRows(PageText(list, after), [&](RowView row) {

@@ -4,6 +4,7 @@
 #include "Database/Database.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -28,14 +29,14 @@ public:
         std::vector<std::u16string> names;
         std::apply([&](const auto&... columns) { (names.emplace_back(columns.name), ...); }, Row::Columns());
         const Selection selection = Select(database, names);
+        // Every row assigns each selected column, so the record is reset only for a row that lacks some:
+        // its texts keep their buffers from row to row.
         Row record;
-        std::u16string value; // one buffer for every value: the record's readers take texts
         ForEachPage(database, selection.list, [&](RowView row) {
-            record = Row{};
-            for (std::size_t i = 0; i < selection.columns.size() && i < row.size(); ++i) {
-                value.assign(row[i]);
-                readers[selection.columns[i]](record, value);
-            }
+            if (row.size() < selection.columns.size())
+                record = Row{};
+            for (std::size_t i = 0; i < selection.columns.size() && i < row.size(); ++i)
+                readers[selection.columns[i]](record, row[i]);
             if constexpr (requires { record.Complete(); })
                 record.Complete();
             visit(static_cast<const Row&>(record));
@@ -43,10 +44,10 @@ public:
     }
 
 private:
-    template <class Row> using Reader = void (*)(Row&, const std::u16string&);
+    template <class Row> using Reader = void (*)(Row&, std::u16string_view);
 
     template <class Row, std::size_t... I> static auto Readers(std::index_sequence<I...>) {
-        return std::array<Reader<Row>, sizeof...(I)>{[](Row& record, const std::u16string& value) {
+        return std::array<Reader<Row>, sizeof...(I)>{[](Row& record, std::u16string_view value) {
             ReadColumn(record.*(std::get<I>(Row::Columns()).member), value);
         }...};
     }
@@ -62,7 +63,8 @@ private:
     // Streams the selected columns of every row, page by page; stops at a failed request.
     void ForEachPage(IDatabase& database, const std::u16string& list, const RowVisitor& visitRow) const;
 
-    std::u16string PageText(const std::u16string& list, long long after) const;
+    // The page after the row with key after; the first page without one.
+    std::u16string PageText(const std::u16string& list, std::optional<long long> after) const;
 
     static constexpr std::size_t kPageRows = 1024;
     std::u16string m_table;

@@ -28,19 +28,16 @@ void LoadTypes(IDatabase& database, const char16_t* table, std::map<int, std::u1
     CPagedRows(table).ForEach<TypeRow>(database, [&](const TypeRow& row) { types[row.id_type] = row.name; });
 }
 
-void MoveHousingsRow(CJournalCommand& command, int id_housing, int old_family, int new_family) {
-    CUpdateFHOperation operation;
-    operation.content.id_housing = id_housing;
-    operation.content.old_id_family = old_family;
-    operation.content.new_id_family = new_family;
-    operation.Update(command.Database());
-}
 } // namespace
 
 CHousingModel::CHousingModel()
     : m_textLookup([](int textId) { return GetText(static_cast<TextId>(textId)); }) {}
 
 void CHousingModel::Load() {
+    m_housings.clear();
+    m_byFamily.clear();
+    m_housingTypes.clear();
+    m_frameTypes.clear();
     JournalConnection database;
     CPagedRows(u"housings", u"is_delete=0").ForEach<HousingsRow>(*database, [&](const HousingsRow& row) {
         const int id_family = row.id_family < 0 ? 0 : row.id_family;
@@ -129,7 +126,10 @@ void CHousingModel::DeleteHousing(int id_housing) {
 
 void CHousingModel::MoveHousing(int id_housing, int id_family) {
     CJournalCommand command;
-    MoveHousingsRow(command, id_housing, 0, id_family);
+    CUpdateFHOperation operation;
+    operation.content.id_housing = id_housing;
+    operation.content.new_id_family = id_family;
+    operation.Update(command.Database());
     command.AfterCommit([this, id_housing, id_family] {
         const auto housing = m_housings.find(id_housing);
         if (housing == m_housings.end())
@@ -142,17 +142,21 @@ void CHousingModel::MoveHousing(int id_housing, int id_family) {
     command.Commit();
 }
 
-void CHousingModel::ReleaseHousingsOfFamily(CJournalCommand& command, int id_family) {
-    MoveHousingsRow(command, 0, id_family, 0);
-    command.AfterCommit([this, id_family] {
-        const auto list = m_byFamily.find(id_family);
-        if (list == m_byFamily.end())
-            return;
-        const std::vector<int> released = std::move(list->second);
-        m_byFamily.erase(list);
-        for (int id_housing : released) {
-            m_byFamily[0].push_back(id_housing);
-            m_housings[id_housing].id_family = 0;
+void CHousingModel::ReleaseHousingsOfFamilies(CJournalCommand& command, const std::vector<int>& families) {
+    CFreeHousingsOperation operation;
+    operation.content.families = families;
+    operation.Update(command.Database());
+    command.AfterCommit([this, families] {
+        for (int id_family : families) {
+            const auto list = m_byFamily.find(id_family);
+            if (list == m_byFamily.end())
+                continue;
+            const std::vector<int> released = std::move(list->second);
+            m_byFamily.erase(list);
+            for (int id_housing : released) {
+                m_byFamily[0].push_back(id_housing);
+                m_housings[id_housing].id_family = 0;
+            }
         }
     });
 }

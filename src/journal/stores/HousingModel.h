@@ -41,8 +41,9 @@ public:
     void UpdateHousing(int id_housing, const HousingInfo& housing);
     void DeleteHousing(int id_housing);
     void MoveHousing(int id_housing, int id_family);
-    // Part of a family's delete: its housings become free, inside that command's transaction.
-    void ReleaseHousingsOfFamily(CJournalCommand& command, int id_family);
+    // Part of a family's or a point's delete: the families' housings become free, inside that command's
+    // transaction.
+    void ReleaseHousingsOfFamilies(CJournalCommand& command, const std::vector<int>& families);
     void AddType(bool frame, const std::u16string& name);
     void DeleteType(bool frame, int id_type);
 

@@ -1,11 +1,13 @@
 #include "journal/stores/InspectModel.h"
 
 #include "Database/operations/DeleteOperation.h"
+#include "Database/operations/DeleteSetOperation.h"
 #include "Database/operations/InspectOperations.h"
 #include "Database/tables/JournalTable.h"
 #include "core/EventManager.h"
 #include "journal/StoreInstance.h"
 #include "journal/command/JournalCommand.h"
+#include "journal/load/DenseIdTable.h"
 #include "journal/load/PagedRows.h"
 #include "journal/stores/IdLists.h"
 
@@ -17,12 +19,6 @@ void DestroyInspectModel() {
 }
 
 namespace {
-InspectInfo InfoOf(const JournalRow& row) {
-    return InspectInfo{row.id_family,    row.date,    row.frame,    row.strength,
-                       row.is_queen_bee, row.wax,     row.ambrosia, row.evacuation,
-                       row.dieting,      row.disease, row.note,     row.id_record};
-}
-
 // Table inspect keeps name_housing only for rows without a housing.
 std::vector<InspectHousingRow> RowsToWrite(const std::vector<InspectHousingInfo>& housings) {
     std::vector<InspectHousingRow> rows;
@@ -49,41 +45,95 @@ template <class Content> void CopyInspect(Content& content, const InspectInfo& i
 } // namespace
 
 void CInspectModel::Load() {
+    m_inspections.clear();
+    m_housings.clear();
+    m_byFamily.clear();
+    m_latest.clear();
     JournalConnection database;
+    // The rows come by ascending id; each family's list and latest inspection are found once per row
+    // without a search of the inspections.
+    struct FamilyAtLoad {
+        std::vector<int>* inspections = nullptr;
+        int latest = 0;
+        std::int64_t latestDate = 0;
+    };
+    TDenseIdTable<FamilyAtLoad> families;
     CPagedRows(u"journal").ForEach<JournalRow>(*database, [&](const JournalRow& row) {
-        m_inspections[row.id_journal] = InfoOf(row);
-        m_byFamily[row.id_family].push_back(row.id_journal);
-        OfferLatest(row.id_family, row.id_journal, false);
+        m_entries.try_emplace(m_entries.end(), row.id_journal)->second.SetInspect(row, m_texts);
+        FamilyAtLoad& family = families[row.id_family];
+        if (family.inspections == nullptr)
+            family.inspections = &m_byFamily[row.id_family];
+        family.inspections->push_back(row.id_journal);
+        if (family.latest == 0 || row.date > family.latestDate) // on the same date the first read stays
+            family = {family.inspections, row.id_journal, row.date};
     });
+    for (const auto& [id_family, inspections] : m_byFamily)
+        m_latest[id_family] = families[id_family].latest;
+
+    // The per-housing rows mostly follow their inspections' order: look next to the last entry first.
+    // A row that refers to a housing carries that housing's name (the join's), the same in every row of the
+    // housing: the pool is searched once per housing.
+    auto entry = m_entries.begin();
+    TDenseIdTable<const std::u16string*> housingNames;
     const CPagedRows housingRows(
         u"inspect", {}, u" LEFT JOIN housings ON inspect.id_housing=housings.id_housing", {u"housings"});
     housingRows.ForEach<InspectHousingRecord>(*database, [&](const InspectHousingRecord& row) {
-        m_housings[row.id_journal].push_back(InspectHousingInfo{row.name, row.id_housing, row.honey,
-                                                                row.brood, row.goods_honey, row.open_brood,
-                                                                row.close_brood});
+        if (entry == m_entries.end() || entry->first != row.id_journal) {
+            if (entry != m_entries.end() && std::next(entry) != m_entries.end() &&
+                std::next(entry)->first == row.id_journal)
+                ++entry;
+            else
+                entry = m_entries.try_emplace(row.id_journal).first;
+        }
+        std::vector<InspectEntry::HousingRow>& rows = entry->second.housings;
+        if (rows.empty())
+            rows.reserve(2); // an inspection has a row per hive of the family, rarely just one
+        const std::u16string*& name = housingNames[row.id_housing];
+        if (name == nullptr || row.id_housing == 0) // rows without a housing carry names of their own
+            name = m_texts.Intern(row.name);
+        rows.push_back(InspectEntry::HousingRow{name, row.id_housing, row.honey, row.brood, row.goods_honey,
+                                                row.open_brood, row.close_brood});
     });
 }
 
 std::map<int, InspectInfo> CInspectModel::GetInspectionsOfFamily(int id_family) const {
-    return RecordsOfList(m_byFamily, id_family, m_inspections);
+    std::map<int, InspectInfo> found;
+    if (const auto list = m_byFamily.find(id_family); list != m_byFamily.end()) {
+        for (int id_journal : list->second) {
+            if (const auto entry = m_entries.find(id_journal);
+                entry != m_entries.end() && entry->second.present)
+                found.emplace(id_journal, entry->second.Inspect());
+        }
+    }
+    return found;
 }
 
 InspectInfo CInspectModel::GetInspect(int id_journal) const {
-    return RecordOrEmpty(m_inspections, id_journal);
+    const auto entry = m_entries.find(id_journal);
+    return entry != m_entries.end() ? entry->second.Inspect() : InspectInfo{};
 }
 
 std::vector<InspectHousingInfo> CInspectModel::GetInspectHousings(int id_journal) const {
-    return RecordOrEmpty(m_housings, id_journal);
+    const auto entry = m_entries.find(id_journal);
+    return entry != m_entries.end() ? entry->second.Housings() : std::vector<InspectHousingInfo>{};
 }
 
 FamilySummary CInspectModel::GetFamilySummary(int id_family) const {
     const auto latest = m_latest.find(id_family);
     if (latest == m_latest.end() || latest->second == 0)
         return {};
-    const InspectInfo inspect = GetInspect(latest->second);
-    FamilySummary summary{latest->second, inspect.frame,       inspect.strength, 0, 0, 0,
-                          inspect.wax,    inspect.is_queen_bee};
-    for (const InspectHousingInfo& housing : GetInspectHousings(latest->second)) {
+    FamilySummary summary{latest->second};
+    const auto entry = m_entries.find(latest->second);
+    if (entry == m_entries.end())
+        return summary;
+    const InspectEntry& inspect = entry->second;
+    if (inspect.present) {
+        summary.frame = inspect.frame;
+        summary.strength = inspect.strength;
+        summary.wax = inspect.wax;
+        summary.is_queen_bee = inspect.is_queen_bee;
+    }
+    for (const InspectEntry::HousingRow& housing : inspect.housings) {
         summary.honey += housing.honey;
         summary.brood += housing.brood;
         ++summary.housings;
@@ -93,12 +143,12 @@ FamilySummary CInspectModel::GetFamilySummary(int id_family) const {
 
 void CInspectModel::OfferLatest(int id_family, int id_journal, bool orEqual) {
     int& latest = m_latest[id_family];
-    const auto current = m_inspections.find(latest);
-    if (latest == 0 || current == m_inspections.end()) {
+    const auto current = m_entries.find(latest);
+    if (latest == 0 || current == m_entries.end() || !current->second.present) {
         latest = id_journal;
         return;
     }
-    const std::int64_t date = m_inspections.at(id_journal).date;
+    const std::int64_t date = m_entries.at(id_journal).date;
     if (date > current->second.date || (orEqual && date == current->second.date))
         latest = id_journal;
 }
@@ -109,6 +159,13 @@ void CInspectModel::RecomputeLatest(int id_family) {
         for (int id_journal : list->second)
             OfferLatest(id_family, id_journal, true);
     }
+}
+
+void CInspectModel::Store(int id_journal, const InspectInfo& inspect,
+                          const std::vector<InspectHousingInfo>& housings) {
+    InspectEntry& entry = m_entries[id_journal];
+    entry.SetInspect(inspect, m_texts);
+    entry.SetHousings(housings, m_texts);
 }
 
 void CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
@@ -124,10 +181,9 @@ void CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& housings, 
     InspectInfo stored = inspect;
     stored.id_record = operation.content.id_record;
     command.AfterCommit([this, id_journal, stored, housings] {
-        m_inspections[id_journal] = stored;
+        Store(id_journal, stored, housings);
         m_byFamily[stored.id_family].push_back(id_journal);
         OfferLatest(stored.id_family, id_journal, false);
-        m_housings[id_journal] = housings;
     });
     command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
     command.Commit();
@@ -146,31 +202,25 @@ void CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
     InspectInfo stored = inspect;
     stored.id_record = operation.content.id_record;
     command.AfterCommit([this, id_journal, stored, housings] {
-        m_inspections[id_journal] = stored;
+        Store(id_journal, stored, housings);
         OfferLatest(stored.id_family, id_journal, true);
-        m_housings[id_journal] = housings;
     });
     command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
     command.Commit();
 }
 
-void CInspectModel::DeleteRows(CJournalCommand& command, int id_journal) {
+void CInspectModel::DeleteInspect(int id_journal) {
+    CJournalCommand command(u"Delete Inspect");
     CDeleteOperation operation;
     operation.content.kind = DELETE_INSPECTION;
     operation.content.id = id_journal;
     operation.Delete(command.Database());
-}
-
-void CInspectModel::DeleteInspect(int id_journal) {
-    CJournalCommand command(u"Delete Inspect");
-    DeleteRows(command, id_journal);
     command.AfterCommit([this, id_journal] {
-        const auto found = m_inspections.find(id_journal);
-        if (found == m_inspections.end())
+        const auto found = m_entries.find(id_journal);
+        if (found == m_entries.end() || !found->second.present)
             return;
         const int id_family = found->second.id_family;
-        m_inspections.erase(found);
-        m_housings.erase(id_journal);
+        m_entries.erase(found);
         RemoveFirst(m_byFamily, id_family, id_journal);
         if (m_latest[id_family] == id_journal)
             RecomputeLatest(id_family);
@@ -179,21 +229,25 @@ void CInspectModel::DeleteInspect(int id_journal) {
     command.Commit();
 }
 
-void CInspectModel::DeleteInspectionsOfFamily(CJournalCommand& command, int id_family) {
-    const auto list = m_byFamily.find(id_family);
-    if (list != m_byFamily.end()) {
-        for (int id_journal : list->second)
-            DeleteRows(command, id_journal);
+void CInspectModel::DeleteInspectionsOfFamilies(CJournalCommand& command, const std::vector<int>& families) {
+    CDeleteSetOperation operation;
+    operation.content.kind = DELETE_INSPECTION;
+    for (int id_family : families) {
+        if (const auto list = m_byFamily.find(id_family); list != m_byFamily.end())
+            operation.content.ids.insert(operation.content.ids.end(), list->second.begin(),
+                                         list->second.end());
     }
-    command.AfterCommit([this, id_family] {
-        if (const auto list = m_byFamily.find(id_family); list != m_byFamily.end()) {
-            for (int id_journal : list->second) {
-                m_inspections.erase(id_journal);
-                m_housings.erase(id_journal);
+    operation.Delete(command.Database());
+    command.AfterCommit([this, families] {
+        for (int id_family : families) {
+            if (const auto list = m_byFamily.find(id_family); list != m_byFamily.end()) {
+                for (int id_journal : list->second)
+                    m_entries.erase(id_journal);
+                m_byFamily.erase(list);
             }
+            m_latest.erase(id_family);
         }
-        m_latest.erase(id_family);
-        m_byFamily.erase(id_family);
     });
-    command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
+    for (std::size_t i = 0; i < families.size(); ++i)
+        command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
 }

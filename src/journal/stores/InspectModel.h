@@ -1,53 +1,16 @@
 #pragma once
 
 #include "Database/operations/UserFieldValues.h"
+#include "journal/stores/InspectEntry.h"
+#include "journal/stores/InspectRecords.h"
+#include "journal/stores/TextPool.h"
 
-#include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
 class CJournalCommand;
-
-struct InspectInfo {
-    int id_family = 0;
-    std::int64_t date = 0;
-    int frame = 0;
-    int strength = 0;
-    int is_queen_bee = 0;
-    int wax = 0;
-    int ambrosia = 0;
-    int evacuation = 0;
-    int dieting = 0;
-    int disease = 0;
-    std::u16string note;
-    int id_record = 0;
-    bool operator==(const InspectInfo&) const = default;
-};
-
-struct InspectHousingInfo {
-    std::u16string name;
-    int id_housing = 0; // 0: a row that names a housing without referring to one
-    int honey = 0;
-    int brood = 0;
-    int goods_honey = 0;
-    int open_brood = 0;
-    int close_brood = 0;
-    bool operator==(const InspectHousingInfo&) const = default;
-};
-
-// The latest inspection of a family in brief; honey and brood summed over its housing rows.
-struct FamilySummary {
-    int id_journal = 0;
-    int frame = 0;
-    int strength = 0;
-    int honey = 0;
-    int brood = 0;
-    int housings = 0;
-    int wax = 0;
-    int is_queen_bee = 0;
-    bool operator==(const FamilySummary&) const = default;
-};
 
 // The inspections with their per-housing figures, and each family's latest inspection.
 class CInspectModel {
@@ -64,18 +27,23 @@ public:
     void UpdateInspect(const UserFieldValues& values, int id_journal,
                        const std::vector<InspectHousingInfo>& housings, const InspectInfo& inspect);
     void DeleteInspect(int id_journal);
-    // Part of a family's delete: runs inside that command's transaction.
-    void DeleteInspectionsOfFamily(CJournalCommand& command, int id_family);
+    // Part of a family's or a point's delete: every inspection of the families, in a few statements
+    // inside that command's transaction; fires the event once per family.
+    void DeleteInspectionsOfFamilies(CJournalCommand& command, const std::vector<int>& families);
 
 private:
     // Makes id_journal the family's latest when it has none, or when the date is later (or, with
     // orEqual, not earlier) than that of the current latest.
     void OfferLatest(int id_family, int id_journal, bool orEqual);
     void RecomputeLatest(int id_family);
-    void DeleteRows(CJournalCommand& command, int id_journal);
+    // Sets the inspection and its per-housing rows.
+    void Store(int id_journal, const InspectInfo& inspect, const std::vector<InspectHousingInfo>& housings);
 
-    std::map<int, InspectInfo> m_inspections;
-    std::map<int, std::vector<InspectHousingInfo>> m_housings;
+    CTextPool m_texts;
+    // Half a million entries of a large journal: taken from pools of the entries' size, not one by one from
+    // the heap, which costs time and a header each.
+    std::pmr::unsynchronized_pool_resource m_entryPool;
+    std::pmr::map<int, InspectEntry> m_entries{&m_entryPool}; // by id_journal
     std::map<int, std::vector<int>> m_byFamily;
     std::map<int, int> m_latest; // 0: the family's entry names no inspection
 };

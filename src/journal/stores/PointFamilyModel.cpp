@@ -1,6 +1,7 @@
 #include "journal/stores/PointFamilyModel.h"
 
 #include "Database/operations/DeleteOperation.h"
+#include "Database/operations/DeleteSetOperation.h"
 #include "Database/operations/FamilyOperations.h"
 #include "Database/operations/PointOperations.h"
 #include "Database/operations/RenameOperation.h"
@@ -36,6 +37,9 @@ bool Rename(int kind, int id, const std::u16string& name) {
 } // namespace
 
 void CPointFamilyModel::Load() {
+    m_points.clear();
+    m_families.clear();
+    m_familiesByPoint.clear();
     JournalConnection database;
     CPagedRows(u"points").ForEach<PointsRow>(*database, [&](const PointsRow& row) {
         m_points[row.id_point] = PointInfo{row.name, row.id_record, row.note};
@@ -137,21 +141,24 @@ void CPointFamilyModel::RenameFamily(int id_family, const std::u16string& name) 
     GetEventManager()->Fire(EVENT_FAMILIES_CHANGED);
 }
 
-void CPointFamilyModel::RemoveFamilyRows(CJournalCommand& command, int id_family) {
-    CDeleteOperation operation;
+void CPointFamilyModel::RemoveFamilyRows(CJournalCommand& command, const std::vector<int>& families) {
+    CDeleteSetOperation operation;
     operation.content.kind = DELETE_FAMILY;
-    operation.content.id = id_family;
+    operation.content.ids = families;
     operation.Delete(command.Database());
-    command.AfterCommit([this, id_family] { m_families.erase(id_family); });
-    GetInspectModel()->DeleteInspectionsOfFamily(command, id_family);
-    GetHousingModel()->ReleaseHousingsOfFamily(command, id_family);
+    command.AfterCommit([this, families] {
+        for (int id_family : families)
+            m_families.erase(id_family);
+    });
+    GetInspectModel()->DeleteInspectionsOfFamilies(command, families);
+    GetHousingModel()->ReleaseHousingsOfFamilies(command, families);
 }
 
 void CPointFamilyModel::DeleteFamily(int id_family) {
     const int id_point = GetFamily(id_family).id_point;
     CJournalCommand command(u"Delete Family");
     GetQueenBeeModel()->DetachQueenBeesOfFamily(command, id_family);
-    RemoveFamilyRows(command, id_family);
+    RemoveFamilyRows(command, {id_family});
     command.AfterCommit([this, id_point, id_family] { RemoveFirst(m_familiesByPoint, id_point, id_family); });
     for (int event : {EVENT_FAMILIES_CHANGED, EVENT_INSPECTIONS_CHANGED, EVENT_HOUSINGS_CHANGED})
         command.FireAfterCommit(event);
@@ -164,10 +171,8 @@ void CPointFamilyModel::DeletePoint(int id_point) {
     operation.content.kind = DELETE_POINT;
     operation.content.id = id_point;
     operation.Delete(command.Database());
-    if (const auto list = m_familiesByPoint.find(id_point); list != m_familiesByPoint.end()) {
-        for (int id_family : list->second)
-            RemoveFamilyRows(command, id_family);
-    }
+    if (const auto list = m_familiesByPoint.find(id_point); list != m_familiesByPoint.end())
+        RemoveFamilyRows(command, list->second);
     command.AfterCommit([this, id_point] {
         m_points.erase(id_point);
         m_familiesByPoint.erase(id_point);

@@ -51,7 +51,8 @@ public:
     void DeleteFamily(int id_family);
 
 private:
-    void RemoveFamilyRows(CJournalCommand& command, int id_family);
+    // The families' rows in every store, inside the command's transaction.
+    void RemoveFamilyRows(CJournalCommand& command, const std::vector<int>& families);
 
     std::map<int, PointInfo> m_points;
     std::map<int, FamilyInfo> m_families;

@@ -20,6 +20,7 @@ void CQueenBeeModel::Load() {
     m_byFamily.clear();
     m_byFirstChar.clear();
     m_daughters.clear();
+    m_prefixIndexes.clear();
     JournalConnection database;
     CPagedRows(u"queen_bee").ForEach<QueenBeeRow>(*database, [&](const QueenBeeRow& row) {
         const int id = row.id_queen_bee;
@@ -50,20 +51,18 @@ int CQueenBeeModel::FindQueenBeeByPrefix(const std::u16string& text) const {
     const auto list = m_byFirstChar.find(text.front());
     if (list == m_byFirstChar.end() || list->second.empty())
         return 0;
-    int best = list->second.front();
-    std::size_t bestLength = 1;
-    for (int id : list->second) {
-        const std::u16string& name = RecordOrEmpty(m_queenBees, id).name;
-        const std::size_t limit = std::min(text.size(), name.size());
-        std::size_t common = 1;
-        while (common < limit && text[common] == name[common])
-            ++common;
-        if (common > bestLength) {
-            best = id;
-            bestLength = common;
+    auto index = m_prefixIndexes.find(text.front());
+    if (index == m_prefixIndexes.end()) {
+        static const std::u16string noName;
+        std::vector<const std::u16string*> names;
+        names.reserve(list->second.size());
+        for (int id : list->second) {
+            const auto record = m_queenBees.find(id);
+            names.push_back(record != m_queenBees.end() ? &record->second.name : &noName);
         }
+        index = m_prefixIndexes.try_emplace(text.front(), list->second, names).first;
     }
-    return best;
+    return index->second.Find(text);
 }
 
 int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string& name,
@@ -86,6 +85,7 @@ int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string
         m_queenBees[id] = stored;
         m_byFamily[stored.id_family].push_back(id);
         m_byFirstChar[FirstChar(stored.name)].push_back(id);
+        m_prefixIndexes.clear();
     });
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
     return command.Commit() ? id : 0;
@@ -106,7 +106,10 @@ void CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name
     r.is_dead = is_dead;
     queenBees.Update(command.Database());
     command.AfterCommit([=, this] {
-        QueenBeeInfo& stored = m_queenBees[id_queen_bee];
+        const auto found = m_queenBees.find(id_queen_bee);
+        if (found == m_queenBees.end())
+            return; // not a queen bee of the file: the update found no row, the store gets no record
+        QueenBeeInfo& stored = found->second;
         if (FirstChar(name) != FirstChar(stored.name)) {
             RemoveFirst(m_byFirstChar, FirstChar(stored.name), id_queen_bee, true);
             m_byFirstChar[FirstChar(name)].push_back(id_queen_bee);
@@ -117,6 +120,7 @@ void CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name
         stored.date = date;
         stored.is_dead = is_dead;
         stored.breed = breed;
+        m_prefixIndexes.clear();
     });
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
     command.Commit();
@@ -181,6 +185,7 @@ void CQueenBeeModel::DeleteQueenBee(CJournalCommand& command, int id_queen_bee) 
         RemoveFirst(m_daughters, gone.id_parent, id_queen_bee);
         RemoveFirst(m_byFamily, gone.id_family, id_queen_bee);
         RemoveFirst(m_byFirstChar, FirstChar(gone.name), id_queen_bee, true);
+        m_prefixIndexes.clear();
     });
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "journal/stores/PrefixIndex.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -57,6 +59,8 @@ private:
     std::map<int, std::vector<int>> m_byFamily;
     std::map<char16_t, std::vector<int>> m_byFirstChar;
     std::map<int, std::vector<int>> m_daughters;
+    // Built by the search for a first character's list; dropped whenever a name or a list changes.
+    mutable std::map<char16_t, CPrefixIndex> m_prefixIndexes;
 };
 
 CQueenBeeModel* GetQueenBeeModel();

@@ -3,6 +3,7 @@
 #include "Database/DatabaseManager.h"
 #include "Database/Result.h"
 #include "Database/tables/UserFieldsTable.h"
+#include "journal/command/JournalCommand.h"
 #include "journal/stores/HousingModel.h"
 
 namespace {
@@ -38,8 +39,7 @@ std::vector<UserField> CJournalUserFieldStore::ReadUserFields(int tableKind) {
 
 void CJournalUserFieldStore::WriteUserFields(int tableKind, const std::vector<ListState::Entry>& deleted,
                                              const std::vector<ListState::Entry>& added) {
-    JournalConnection database;
-    database->BeginTransaction(kUserFieldsTransaction);
+    CJournalCommand command(kUserFieldsTransaction);
     CUserFieldsTable table;
     for (const ListState::Entry& entry : deleted) {
         // An empty name would select every field of the table.
@@ -47,13 +47,13 @@ void CJournalUserFieldStore::WriteUserFields(int tableKind, const std::vector<Li
             continue;
         table.record.itable = tableKind;
         table.record.name = entry.text;
-        table.Delete(*database);
+        table.Delete(command.Database());
     }
     for (const ListState::Entry& entry : added) {
         table.record.itable = tableKind;
         table.record.name = entry.text;
         table.record.type = entry.number;
-        table.Insert(*database);
+        table.Insert(command.Database());
     }
-    database->EndTransaction(kUserFieldsTransaction);
+    command.Commit();
 }

@@ -182,7 +182,9 @@ void CJournalSettings::ApplyTypeList(TypeList& types) {
         }
         for (const ListState::Entry& added : state.Added())
             store->AddType(types.frameTypes, added.text);
-        // New types get their ids from the store: learn them, so they can be deleted later.
+        // The store is the truth now: new types got their ids there (learnt, so they can be deleted
+        // later) and deleted ones are gone (forgotten, so a name added again gets its new id).
+        types.numbers.Clear();
         for (const auto& [typeId, typeName] : store->GetTypes(types.frameTypes))
             types.numbers.Insert(typeName, typeId + 1);
     }

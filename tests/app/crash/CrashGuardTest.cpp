@@ -5,6 +5,7 @@
 #include "platform/DialogScript.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
+#include "language/TextIds.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -77,8 +78,9 @@ protected:
 
     void ExpectOneErrorBox() const {
         ASSERT_EQ(script.Boxes().size(), 1u);
-        EXPECT_EQ(script.Boxes()[0].caption, u"Error");
-        EXPECT_EQ(script.Boxes()[0].text, u"Unhanded Exception. Do you want to go on work?");
+        EXPECT_EQ(script.Boxes()[0].caption, GetText(text_id::kCrashCaption));
+        EXPECT_EQ(script.Boxes()[0].text, GetText(text_id::kCrashQuestion));
+        EXPECT_NE(script.Boxes()[0].text.find(u"Velmor"), std::u16string::npos);
         EXPECT_EQ(script.Boxes()[0].style, 0x11u);
     }
 

@@ -41,7 +41,7 @@ protected:
     tableRow& Row(std::size_t index) { return *Drawer().Rows()[index]; }
     // A point inside the row, a few pixels above its bottom border.
     Point InRow(std::size_t index) {
-        return {30, Drawer().BandHeight() + Drawer().HeightIndex().TopOf(index) + Row(index).height - 8};
+        return {30, static_cast<int>(Drawer().BandHeight() + Drawer().HeightIndex().TopOf(index) + Row(index).height - 8)};
     }
     Heard Selected(std::intptr_t rowId) const { return {UM_GRID_SELCHANGE, CHostParent::kHostId, rowId}; }
     bool Enabled(int id) { return window.Strip().Find(id)->IsEnabled(); }

@@ -1,0 +1,25 @@
+#include "journal/stores/InspectEntry.h"
+
+InspectInfo InspectEntry::Inspect() const {
+    if (!present)
+        return {};
+    return InspectInfo{id_family, date,       frame,   strength, is_queen_bee, wax,
+                       ambrosia,  evacuation, dieting, disease,  *note,        id_record};
+}
+
+void InspectEntry::SetHousings(const std::vector<InspectHousingInfo>& rows, CTextPool& texts) {
+    housings.clear();
+    housings.reserve(rows.size());
+    for (const InspectHousingInfo& row : rows)
+        housings.push_back(HousingRow{texts.Intern(row.name), row.id_housing, row.honey, row.brood,
+                                      row.goods_honey, row.open_brood, row.close_brood});
+}
+
+std::vector<InspectHousingInfo> InspectEntry::Housings() const {
+    std::vector<InspectHousingInfo> rows;
+    rows.reserve(housings.size());
+    for (const HousingRow& row : housings)
+        rows.push_back(InspectHousingInfo{*row.name, row.id_housing, row.honey, row.brood, row.goods_honey,
+                                          row.open_brood, row.close_brood});
+    return rows;
+}

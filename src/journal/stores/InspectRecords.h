@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The records the inspections store hands out.
+struct InspectInfo {
+    int id_family = 0;
+    std::int64_t date = 0;
+    int frame = 0;
+    int strength = 0;
+    int is_queen_bee = 0;
+    int wax = 0;
+    int ambrosia = 0;
+    int evacuation = 0;
+    int dieting = 0;
+    int disease = 0;
+    std::u16string note;
+    int id_record = 0;
+    bool operator==(const InspectInfo&) const = default;
+};
+
+struct InspectHousingInfo {
+    std::u16string name;
+    int id_housing = 0; // 0: a row that names a housing without referring to one
+    int honey = 0;
+    int brood = 0;
+    int goods_honey = 0;
+    int open_brood = 0;
+    int close_brood = 0;
+    bool operator==(const InspectHousingInfo&) const = default;
+};
+
+// The latest inspection of a family in brief; honey and brood summed over its housing rows.
+struct FamilySummary {
+    int id_journal = 0;
+    int frame = 0;
+    int strength = 0;
+    int honey = 0;
+    int brood = 0;
+    int housings = 0;
+    int wax = 0;
+    int is_queen_bee = 0;
+    bool operator==(const FamilySummary&) const = default;
+};

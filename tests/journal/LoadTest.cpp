@@ -1,0 +1,42 @@
+#include "StoreFixture.h"
+#include "journal/stores/HousingModel.h"
+#include "journal/stores/InspectModel.h"
+#include "journal/stores/PointFamilyModel.h"
+#include "journal/stores/QueenBeeModel.h"
+
+// A hand-edited or foreign journal may use any key, also zero and negative ones: every row is read.
+TEST_F(StoreTest, RowsWithKeysBelowOneAreLoadedLikeAnyOther) {
+    Sql(u"INSERT INTO points(id_point,name,note,id_record) VALUES (-7,'Minus',NULL,0),(0,'Zero',NULL,0)");
+    Sql(u"INSERT INTO families(id_family,name,id_point,type,note,id_record) VALUES (-3,'Deep',-7,1,'',0)");
+    Sql(u"INSERT INTO journal(id_journal,id_family,date,frame,strength,is_queen_bee) VALUES "
+        u"(-6,-3,'02.05.2024 00:00:00',4,3,1)");
+    Sql(u"INSERT INTO housings(id_housing,name,id_family,type_housing,type_frame,is_delete) VALUES "
+        u"(-4,'Under',-3,-1,0,0)");
+    Sql(u"INSERT INTO inspect(rowid,id_journal,id_housing,name_housing,honey,brood) VALUES "
+        u"(-9,-6,-4,'',2,1)");
+    Sql(u"INSERT INTO type_housing VALUES (-1,'Negative hive')");
+    Sql(u"INSERT INTO queen_bee(id_queen_bee,name,description,id_family,id_parent_queen_bee,date,breed,fert,"
+        u"is_dead) VALUES (-2,'Nega','',-3,0,'01.05.2023 00:00:00',1,'',0)");
+    Reload();
+
+    EXPECT_EQ(GetPointFamilyModel()->GetPoint(-7).name, u"Minus");
+    EXPECT_EQ(GetPointFamilyModel()->GetPoint(0).name, u"Zero");
+    EXPECT_EQ(GetPointFamilyModel()->GetFamiliesOfPoint(-7).size(), 1u);
+    EXPECT_EQ(GetInspectModel()->GetInspect(-6).frame, 4);
+    ASSERT_EQ(GetInspectModel()->GetInspectHousings(-6).size(), 1u);
+    EXPECT_EQ(GetInspectModel()->GetInspectHousings(-6).front().name, u"Under");
+    EXPECT_EQ(GetHousingModel()->GetHousing(-4).name, u"Under");
+    EXPECT_EQ(GetHousingModel()->GetTypeName(false, -1), u"Negative hive");
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(-2).name, u"Nega");
+}
+
+TEST_F(StoreTest, PagesOfRowsRunOnThroughNegativeKeys) {
+    Sql(u"WITH RECURSIVE k(n) AS (SELECT -1500 UNION ALL SELECT n+1 FROM k WHERE n<5) "
+        u"INSERT INTO points(id_point,name,note,id_record) SELECT n,'p'||n,'',0 FROM k");
+    Reload();
+    const std::map<int, PointInfo> points = GetPointFamilyModel()->GetPoints();
+    ASSERT_EQ(points.size(), 1506u);
+    EXPECT_EQ(points.begin()->first, -1500);
+    EXPECT_EQ(points.rbegin()->first, 5);
+    EXPECT_EQ(points.at(-1).name, u"p-1");
+}
