@@ -26,6 +26,7 @@ public:
     void Open() override { m_target.Open(); }
     std::u16string GetPath() const override { return m_target.GetPath(); }
     bool LastRequestFailed() const override { return m_target.LastRequestFailed(); }
+    bool InTransaction() const override { return m_target.InTransaction(); }
 
 private:
     void Spend() {
