@@ -45,8 +45,8 @@ template <class Content> void CopyInspect(Content& content, const InspectInfo& i
 } // namespace
 
 void CInspectModel::Load() {
-    m_inspections.clear();
-    m_housings.clear();
+    m_entries.clear();
+    m_texts = CTextPool(); // no entry points into it any more
     m_byFamily.clear();
     m_latest.clear();
     JournalConnection database;
