@@ -1,23 +1,23 @@
 #include "JournalWindowFixture.h"
 
 #include "Database/DatabaseManager.h"
-#include "core/Text.h"
+#include "ScreenshotPath.h"
 #include "app/Application.h"
 #include "app/Component.h"
 #include "app/Shutdown.h"
+#include "core/SettingsKeys.h"
+#include "core/Text.h"
+#include "grid/table/TextMeasure.h"
 #include "journal/JournalStores.h"
+#include "language/TextIds.h"
 #include "platform/Screenshot.h"
 #include "platform/TestInput.h"
-#include "language/TextIds.h"
-#include "core/SettingsKeys.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
 #include "views/tables/ViewTable.h"
 #include "visual/LanguageText.h"
 #include "visual/VisualComponent.h"
 #include "visual/VisualManager.h"
-
-#include <filesystem>
 
 JournalWindowTest::JournalWindowTest(const std::u16string& language) {
     if (!language.empty())
@@ -116,10 +116,24 @@ void JournalWindowTest::ClickAt(platform::Window& window, platform::Point point)
 }
 
 void JournalWindowTest::SaveShot(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(VELMOR_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
     platform::test::Pump();
-    ASSERT_TRUE(platform::SaveScreenshot(Journal(), (folder / name).string()));
+    ASSERT_TRUE(platform::SaveScreenshot(Journal(), ScreenshotPath(name)));
+}
+
+void ExpectTextsFit(const CTableDrawer& drawer) {
+    const platform::Font font(u"Arial", 16, platform::FW_BOLD);
+    EXPECT_FALSE(drawer.Headers().empty());
+    for (const auto& header : drawer.Headers())
+        EXPECT_LE(MeasureText(header->text, 0, font).width, header->width) << text::ToUtf8(header->text);
+    for (const auto& row : drawer.Rows()) {
+        for (std::size_t i = 0; i < drawer.Headers().size(); ++i) {
+            const CTableHeader& header = *drawer.Headers()[i];
+            const std::u16string text = drawer.CellText(*row, header.id);
+            if (header.width < CTableDrawer::kMaxFittedWidth) {
+                EXPECT_LT(MeasureText(text, 0, font).width, header.width) << text::ToUtf8(text);
+            }
+        }
+    }
 }
 
 std::u16string CellAt(CViewTable& table, std::size_t row, int columnId) {

@@ -59,3 +59,8 @@ private:
 std::u16string CellAt(CViewTable& table, std::size_t row, int columnId);
 // The ids of the table's columns in order.
 std::vector<int> ColumnIds(CViewTable& table);
+
+class CTableDrawer;
+// Every caption fits its header on one line and every cell text fits its cell (but for texts longer
+// than the widest column the layout makes, which wrap).
+void ExpectTextsFit(const CTableDrawer& drawer);

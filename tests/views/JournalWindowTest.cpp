@@ -1,6 +1,6 @@
 #include "JournalWindowFixture.h"
-#include "platform/TestInput.h"
 #include "language/TextIds.h"
+#include "platform/TestInput.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
 #include "views/tables/ViewFamilies.h"

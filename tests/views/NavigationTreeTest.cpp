@@ -1,9 +1,9 @@
-#include "core/Text.h"
 #include "JournalWindowFixture.h"
+#include "core/Text.h"
 #include "journal/stores/PointFamilyModel.h"
+#include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "platform/TestInput.h"
-#include "language/TextIds.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
 #include "views/tables/ViewFamilies.h"
@@ -161,5 +161,35 @@ TEST_F(NavigationTreeTest, RenameTakesOnlyANewNonEmptyName) {
         platform::test::Pump();
         EXPECT_EQ(GetPointFamilyModel()->GetPoint(70000).name, c.expected) << text::ToUtf8(c.typed);
         EXPECT_EQ(Tree().GetItemText(Tree().FindItem({KIND_POINT, 70000})), c.expected);
+    }
+}
+
+// The same rules through the keys a user presses: F2 opens the label editor with the name selected,
+// Enter takes the text, Escape drops it.
+TEST_F(NavigationTreeTest, RenameByTypedKeysTakesOnlyANewNonEmptyName) {
+    struct Case {
+        bool erase; // Backspace first, removing the selected name
+        std::u16string typed;
+        int endKey;
+        std::u16string expected;
+    };
+    const Case cases[] = {{true, u"", platform::VK_RETURN, u"Heath"},
+                          {false, u"", platform::VK_RETURN, u"Heath"},
+                          {true, u"Moor", platform::VK_ESCAPE, u"Heath"},
+                          {true, u"Upper Heath", platform::VK_RETURN, u"Upper Heath"}};
+    ClickTreeItem({KIND_POINT, 70000});
+    for (const Case& c : cases) {
+        Tree().SetFocus();
+        platform::test::Pump();
+        platform::test::Key(platform::VK_F1 + 1);
+        platform::test::Pump();
+        if (c.erase)
+            platform::test::Key(platform::VK_BACK);
+        platform::test::Type(c.typed);
+        platform::test::Key(c.endKey);
+        platform::test::Pump();
+        EXPECT_EQ(GetPointFamilyModel()->GetPoint(70000).name, c.expected) << text::ToUtf8(c.typed);
+        EXPECT_EQ(Tree().GetItemText(Tree().FindItem({KIND_POINT, 70000})), c.expected);
+        EXPECT_EQ(Tree().SelectedKey(), (TreeItemKey{KIND_POINT, 70000}));
     }
 }

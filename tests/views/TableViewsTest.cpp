@@ -1,13 +1,13 @@
-#include "core/Date.h"
-#include "core/Text.h"
 #include "JournalWindowFixture.h"
+#include "core/Date.h"
+#include "core/SettingsKeys.h"
+#include "core/Text.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
+#include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "platform/TestInput.h"
-#include "language/TextIds.h"
-#include "core/SettingsKeys.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
 #include "views/tables/ViewFamilies.h"
@@ -98,8 +98,7 @@ TEST_F(JournalWindowTest, InspectionsFollowThePeriodAndTheHousingRowsFollowTheSe
 
     inspections->StartPicker().SetTime(ParseDate(u"01.05.2024"));
     inspections->EndPicker().SetTime(ParseDate(u"15.05.2024"));
-    platform::test::Click(*dynamic_cast<platform::Window*>(inspections),
-                          {315 + 15, inspections->GetClientRect().bottom - 65});
+    platform::test::Click(inspections->ApplyPeriodButton(), {10, 10});
     platform::test::Pump();
     EXPECT_EQ(Column(*inspections, 768), (std::vector<std::u16string>{u"01.05.2024", u"15.05.2024"}));
     EXPECT_EQ(Column(*inspections, 784), (std::vector<std::u16string>{u"sunny", u""}));

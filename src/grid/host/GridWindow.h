@@ -16,11 +16,13 @@ public:
     explicit CGridWindow(std::vector<StripButton> buttons = {});
     ~CGridWindow() override;
 
-    // Refills the table: clears it (no row stays selected), lets fill add the columns and rows, then
-    // repaints. fill(CTableDrawer&) follows the grid's order: columns, LayoutColumns, rows, sort.
+    // Refills the table: clears it (no row stays selected), lets fill add the columns and rows, widens
+    // the columns the user did not size to their content, then repaints. fill(CTableDrawer&) follows
+    // the grid's order: columns, LayoutColumns, rows, sort.
     template <class Fill> void Refill(Fill fill) {
         m_grid.Drawer().Clear();
         fill(m_grid.Drawer());
+        m_grid.Drawer().FitColumnsToContent();
         SelectionChanged();
         Invalidate();
     }

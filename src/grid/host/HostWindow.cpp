@@ -1,7 +1,12 @@
 #include "grid/host/HostWindow.h"
 
 #include "grid/GridMessages.h"
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+#include "platform/SystemColors.h"
 #include "platform/controls/NativeControl.h"
+
+#include <algorithm>
 
 CHostWindow::CHostWindow(std::vector<StripButton> buttons) : m_strip(std::move(buttons)) {}
 
@@ -16,8 +21,21 @@ bool CHostWindow::Create(platform::Window& parent, const platform::Rect& rect, i
 
 platform::Rect CHostWindow::ContentArea() const {
     platform::Rect area = GetClientRect();
-    area.bottom -= m_strip.Height();
+    area.bottom = std::max(area.top, area.bottom - m_strip.Height() - m_bandHeight);
     return area;
+}
+
+void CHostWindow::SetBandHeight(int height) {
+    m_bandHeight = std::max(0, height);
+    LayoutContent();
+    Invalidate();
+}
+
+platform::Rect CHostWindow::BandArea() const {
+    const platform::Rect content = ContentArea();
+    const platform::Rect client = GetClientRect();
+    return {client.left, content.bottom, client.right,
+            std::max(content.bottom, client.bottom - m_strip.Height())};
 }
 
 void CHostWindow::OnCreate() {
@@ -34,19 +52,32 @@ void CHostWindow::OnSize(int, int) {
 
 void CHostWindow::OnPaint(platform::Canvas& canvas) {
     PaintContent(canvas);
+    if (m_bandHeight > 0)
+        canvas.FillRect(BandArea(), platform::GetSysColor(platform::COLOR_BTNFACE));
     m_strip.Paint(canvas);
 }
 
-void CHostWindow::OnCommand(int id, int code, platform::Window*) {
-    if (code == platform::CN_CLICKED && m_strip.Find(id))
-        PostToParent(UM_BUTTON_PRESSED, id, 0);
+void CHostWindow::OnCommand(int id, int code, platform::Window* from) {
+    if (m_strip.Find(id)) {
+        if (code == platform::CN_CLICKED)
+            PostToParent(UM_BUTTON_PRESSED, id, 0);
+        return;
+    }
+    // A control of the owner's band.
+    SendToParent(platform::WM_COMMAND, platform::MakeParam(id, code), reinterpret_cast<std::intptr_t>(from));
 }
 
 std::intptr_t CHostWindow::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
-    if (message != UM_BUTTON_PRESSED)
+    switch (message) {
+    case UM_BUTTON_PRESSED:
+    case UM_GRID_DBLCLK: // from a grid window of the band, as from any drawn surface: posted on
+        PostToParent(message, first, second);
+        return 0;
+    case UM_GRID_SELCHANGE:
+        return SendToParent(message, first, second);
+    default:
         return CWndImpl::OnMessage(message, first, second);
-    PostToParent(message, first, second);
-    return 0;
+    }
 }
 
 std::intptr_t CHostWindow::SendToParent(unsigned message, std::intptr_t first, std::intptr_t second) {

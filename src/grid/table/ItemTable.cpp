@@ -9,13 +9,15 @@ CTableHeader::CTableHeader(std::u16string caption, int columnId, int columnType,
     id = columnId;
     type = columnType;
     width = StoredColumnWidth(columnId);
+    userWidth = width > 0;
     const platform::Size size = MeasureCaption(font);
     width = size.width;
     height = size.height;
 }
 
 CTableHeader::~CTableHeader() {
-    ColumnWidthStore()[id] = width;
+    if (userWidth)
+        ColumnWidthStore()[id] = width;
 }
 
 platform::Size CTableHeader::MeasureCaption(const platform::Font& font) const {

@@ -51,8 +51,9 @@ struct tableHeader : tableItem {
     tableItem* prev = nullptr;
 };
 
-// A column header. Its width comes from the column-width store (or its caption when none is stored)
-// and goes back there when the header is destroyed.
+// A column header. Its width comes from the column-width store (or its caption when none is stored).
+// A width the user chose (stored, or set by dragging the border) goes back to the store when the
+// header is destroyed; a width the layout chose does not, so that it follows the content next time.
 class CTableHeader : public CItemTable, public tableHeader {
 public:
     CTableHeader(std::u16string caption, int columnId, int columnType, const platform::Font& font);
@@ -62,6 +63,9 @@ public:
 
     // The caption's size when wrapped at the current width.
     platform::Size MeasureCaption(const platform::Font& font) const;
+
+    // Whether the width is the user's: stored in the column-width store or set by a border drag.
+    bool userWidth = false;
 
     static CTableHeader& From(tableItem& item) {
         return static_cast<CTableHeader&>(static_cast<tableHeader&>(item));

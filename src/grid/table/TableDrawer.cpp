@@ -1,6 +1,7 @@
 #include "grid/table/TableDrawer.h"
 
 #include "grid/table/RowOrder.h"
+#include "grid/table/TextMeasure.h"
 
 #include <algorithm>
 #include <limits>
@@ -59,6 +60,37 @@ void CTableDrawer::LayoutColumns() {
     for (auto& header : m_headers)
         header->height = m_bandHeight;
     PlaceHeaders();
+}
+
+void CTableDrawer::FitColumnsToContent() {
+    std::vector<int> widest(m_headers.size(), 0);
+    std::vector<std::size_t> widestLength(m_headers.size(), 0);
+    for (std::size_t column = 0; column < m_headers.size(); ++column)
+        if (!m_headers[column]->userWidth)
+            widest[column] = MeasureText(m_headers[column]->text, 0, m_font).width;
+    for (const auto& row : m_rows) {
+        std::size_t column = 0;
+        for (CTableCel& cell : row->cells) {
+            // Cells follow the headers in order. A text with at most a quarter of the characters of the
+            // widest one so far cannot be wider in this font (no glyph is four times another's width),
+            // so it is not measured.
+            if (column < m_headers.size() && !m_headers[column]->userWidth && !cell.text.empty() &&
+                cell.text.size() * 4 > widestLength[column]) {
+                const int width = MeasureText(cell.text, 0, m_font).width;
+                if (width > widest[column]) {
+                    widest[column] = width;
+                    widestLength[column] = std::max(widestLength[column], cell.text.size());
+                }
+            }
+            ++column;
+        }
+    }
+    for (std::size_t column = 0; column < m_headers.size(); ++column) {
+        CTableHeader& header = *m_headers[column];
+        if (!header.userWidth)
+            header.width = std::max(header.width, std::min(widest[column] + kCellPadding, kMaxFittedWidth));
+    }
+    LayoutColumns();
 }
 
 void CTableDrawer::PlaceHeaders() {
@@ -227,6 +259,7 @@ void CTableDrawer::ResizeColumnBy(int delta) {
     if (!m_headerUnderResize)
         return;
     m_headerUnderResize->width = std::max(kMinimumSize, m_headerUnderResize->width + delta);
+    m_headerUnderResize->userWidth = true;
     LayoutColumns();
 }
 

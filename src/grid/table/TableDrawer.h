@@ -34,6 +34,11 @@ public:
     std::unique_ptr<tableRow> CreateRow(int rowId, int rowKind);
     void AppendRow(std::unique_ptr<tableRow> row);
     void SortRows(int columnId);
+    // After the rows: widens each column whose width the user did not choose to its widest cell
+    // (up to kMaxFittedWidth; longer texts wrap) and lays the columns out again.
+    void FitColumnsToContent();
+    static constexpr int kMaxFittedWidth = 320;
+    static constexpr int kCellPadding = 14; // both sides together
 
     // Scrolling: v is the vertical scroll position in pixels of rows; offset is minus the horizontal one.
     void ScrollToOffset(std::int64_t v);

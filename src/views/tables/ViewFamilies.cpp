@@ -40,7 +40,8 @@ std::u16string LivingQueenBeeDates(int id_family) {
     return dates;
 }
 
-std::u16string FamilyCell(int column, const FamilyInfo& family, int id_family, const FamilySummary& summary) {
+std::u16string FamilyCell(int column, const FamilyInfo& family, int id_family, const FamilySummary& summary,
+                          CTextCache& texts) {
     switch (column) {
     case 512:
         return family.name;
@@ -61,7 +62,7 @@ std::u16string FamilyCell(int column, const FamilyInfo& family, int id_family, c
     case 520:
         return text::FromInt(summary.housings);
     case 521:
-        return LanguageText(text_id::kQueenFlagBase + summary.is_queen_bee);
+        return texts.Get(text_id::kQueenFlagBase + summary.is_queen_bee);
     case 522:
         return LivingQueenBeeDates(id_family);
     default:
@@ -83,15 +84,22 @@ CViewFamilies::CViewFamilies(NavigationState* state)
 void CViewFamilies::Fill(CTableDrawer& drawer) {
     CFamilyViewSettings settings;
     AddSwitchedColumns(drawer, kLeadingColumns, settings);
-    const CUserColumns userColumns(2, kUserColumnBase);
+    CUserColumns userColumns(2, kUserColumnBase);
     userColumns.AddColumns(drawer);
     AddSwitchedColumns(drawer, kSummaryColumns, settings);
     drawer.LayoutColumns();
     const CInspectModel* inspections = GetInspectModel();
-    for (const auto& [id_family, family] : GetPointFamilyModel()->GetFamiliesOfPoint(State().currentId)) {
+    const auto families = GetPointFamilyModel()->GetFamiliesOfPoint(State().currentId);
+    std::vector<int> records;
+    for (const auto& [id_family, family] : families)
+        records.push_back(family.id_record);
+    userColumns.Load(records);
+    CTextCache texts;
+    for (const auto& [id_family, family] : families) {
         const FamilySummary summary = inspections->GetFamilySummary(id_family);
-        AppendRecordRow(drawer, id_family, ROW_FAMILY, userColumns, family.id_record,
-                        [&, id = id_family](int column) { return FamilyCell(column, family, id, summary); });
+        AppendRecordRow(
+            drawer, id_family, ROW_FAMILY, userColumns, family.id_record,
+            [&, id = id_family](int column) { return FamilyCell(column, family, id, summary, texts); });
     }
     drawer.SortRows(kNameColumn);
 }

@@ -3,13 +3,12 @@
 #include "core/Date.h"
 #include "core/Text.h"
 #include "journal/stores/InspectModel.h"
-#include "platform/Canvas.h"
-#include "platform/SystemColors.h"
 #include "language/TextIds.h"
 #include "settings/store/ViewSettings.h"
 #include "views/tables/TableColumns.h"
 #include "visual/LanguageText.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -38,7 +37,7 @@ constexpr ColumnSpec kHousingColumns[] = {
     {783, kColumnBase + 20, COLUMN_INTEGER, u"check_good_honey"},
 };
 
-std::u16string InspectionCell(int column, const InspectInfo& inspect) {
+std::u16string InspectionCell(int column, const InspectInfo& inspect, CTextCache& texts) {
     switch (column) {
     case 768:
         return FormatDate(inspect.date);
@@ -47,7 +46,7 @@ std::u16string InspectionCell(int column, const InspectInfo& inspect) {
     case 770:
         return text::FromInt(inspect.strength);
     case 771:
-        return LanguageText(text_id::kQueenFlagBase + inspect.is_queen_bee);
+        return texts.Get(text_id::kQueenFlagBase + inspect.is_queen_bee);
     case 772:
         return text::FromInt(inspect.wax);
     case 773:
@@ -57,7 +56,7 @@ std::u16string InspectionCell(int column, const InspectInfo& inspect) {
     case 775:
         return text::FromInt(inspect.dieting);
     case 776:
-        return LanguageText(text_id::kDiseaseBase + inspect.disease);
+        return texts.Get(text_id::kDiseaseBase + inspect.disease);
     case 777:
         return inspect.note;
     default:
@@ -114,13 +113,22 @@ CViewInspect::CViewInspect(NavigationState* state)
 void CViewInspect::Fill(CTableDrawer& drawer) {
     CRecordViewSettings settings;
     AddSwitchedColumns(drawer, kInspectionColumns, settings);
-    const CUserColumns userColumns(3, kUserColumnBase);
+    CUserColumns userColumns(3, kUserColumnBase);
     userColumns.AddColumns(drawer);
     drawer.LayoutColumns();
-    for (const auto& [id_journal, inspect] : GetInspectModel()->GetInspectionsOfFamily(State().currentId))
-        if (inspect.date >= m_start && inspect.date <= m_end)
-            AppendRecordRow(drawer, id_journal, ROW_INSPECTION, userColumns, inspect.id_record,
-                            [&inspect](int column) { return InspectionCell(column, inspect); });
+    std::vector<std::pair<int, InspectInfo>> shown;
+    std::vector<int> records;
+    for (auto& [id_journal, inspect] : GetInspectModel()->GetInspectionsOfFamily(State().currentId)) {
+        if (inspect.date >= m_start && inspect.date <= m_end) {
+            records.push_back(inspect.id_record);
+            shown.emplace_back(id_journal, std::move(inspect));
+        }
+    }
+    userColumns.Load(records);
+    CTextCache texts;
+    for (const auto& [id_journal, inspect] : shown)
+        AppendRecordRow(drawer, id_journal, ROW_INSPECTION, userColumns, inspect.id_record,
+                        [&](int column) { return InspectionCell(column, inspect, texts); });
     drawer.SortRows(kDateColumn);
     FillHousingRows(0);
 }
@@ -150,52 +158,57 @@ void CViewInspect::OnGridSelection(int gridId, int rowId) {
 
 void CViewInspect::OnCreate() {
     using namespace platform;
-    m_startPicker.Create(*this, {}, kStartPicker, WS_CHILD | WS_VISIBLE);
-    m_endPicker.Create(*this, {}, kEndPicker, WS_CHILD | WS_VISIBLE);
-    m_applyPeriod.Create(*this, {}, kApplyPeriodButton, BS_PUSHBUTTON, u">>");
+    CViewTable::OnCreate();
+    Window& host = GridWindow();
+    m_housings.Create(host, {}, kHousingGridId);
+    m_fromLabel.Create(host, {}, 0, SS_RIGHT, LanguageText(text_id::kPeriodFrom));
+    m_toLabel.Create(host, {}, 0, SS_CENTER, LanguageText(text_id::kPeriodTo));
+    m_startPicker.Create(host, {}, kStartPicker, WS_CHILD | WS_VISIBLE);
+    m_endPicker.Create(host, {}, kEndPicker, WS_CHILD | WS_VISIBLE);
+    m_applyPeriod.Create(host, {}, kApplyPeriodButton, BS_PUSHBUTTON, u">>");
     if (m_start != 0)
         m_startPicker.SetTime(m_start);
     if (m_end != 0)
         m_endPicker.SetTime(m_end);
-    m_housings.Create(*this, {}, kHousingGridId);
-    CViewTable::OnCreate();
+    OnSize(GetClientRect().Width(), GetClientRect().Height());
 }
 
-void CViewInspect::LayoutGrids(const platform::Rect& area) {
-    const platform::Rect client = GetClientRect();
-    const int gridsBottom = client.bottom - kPeriodBand;
-    const int split = client.top + (gridsBottom - client.top) * 4 / 5;
-    GridWindow().Move({area.left, area.top, area.right, split});
-    m_housings.Move({area.left, split, area.right, gridsBottom});
-    const int pickerTop = client.bottom - 75;
-    m_startPicker.Move(platform::RectOfSize(client.left + 100, pickerTop, 80, 20));
-    m_endPicker.Move(platform::RectOfSize(client.left + 230, pickerTop, 80, 20));
-    m_applyPeriod.Move(platform::RectOfSize(client.left + 315, pickerTop, 30, 20));
+// Of the height above the period row and the strip, the inspections take four fifths and the housing
+// rows the last fifth.
+void CViewInspect::OnSize(int width, int height) {
+    CViewTable::OnSize(width, height);
+    CGridWindow& host = GridWindow();
+    const int gridsHeight = std::max(0, height - host.Strip().Height() - kPeriodRowHeight);
+    host.SetBandHeight(gridsHeight - gridsHeight * 4 / 5 + kPeriodRowHeight);
+    const platform::Rect band = host.BandArea();
+    const int rowTop = band.bottom - kPeriodRowHeight;
+    m_housings.Move({band.left, band.top, band.right, rowTop});
+    // Left to right, each caption as wide as its text in the control font.
+    const platform::Font font;
+    const auto captionWidth = [&font](const platform::Static& label) {
+        return font.Measure(label.GetText()).width + 6;
+    };
+    const int top = rowTop + 5;
+    int x = band.left + 4;
+    const int fromWidth = std::max(92, captionWidth(m_fromLabel));
+    m_fromLabel.Move(platform::RectOfSize(x, top + 2, fromWidth, 18));
+    x += fromWidth + 4;
+    m_startPicker.Move(platform::RectOfSize(x, top, kPickerWidth, 20));
+    x += kPickerWidth;
+    const int toWidth = std::max(50, captionWidth(m_toLabel));
+    m_toLabel.Move(platform::RectOfSize(x, top + 2, toWidth, 18));
+    x += toWidth;
+    m_endPicker.Move(platform::RectOfSize(x, top, kPickerWidth, 20));
+    x += kPickerWidth + 5;
+    m_applyPeriod.Move(platform::RectOfSize(x, top, 30, 20));
 }
 
-// The period's captions beside the pickers: "from" before the first, "to" between the two.
-void CViewInspect::OnPaint(platform::Canvas& canvas) {
-    CViewTable::OnPaint(canvas);
-    const platform::Rect client = GetClientRect();
-    const int top = client.bottom - 75;
-    canvas.SetFont(platform::Font());
-    canvas.SetBackTransparent(true);
-    canvas.SetTextColor(platform::GetSysColor(platform::COLOR_BTNTEXT));
-    const unsigned flags = platform::DT_SINGLELINE | platform::DT_VCENTER | platform::DT_NOPREFIX;
-    canvas.DrawText(LanguageText(text_id::kPeriodFrom),
-                    platform::Rect{client.left + 4, top, client.left + 96, top + 20},
-                    flags | platform::DT_RIGHT);
-    canvas.DrawText(LanguageText(text_id::kPeriodTo),
-                    platform::Rect{client.left + 180, top, client.left + 230, top + 20},
-                    flags | platform::DT_CENTER);
-}
-
-void CViewInspect::OnCommand(int id, int code, platform::Window* from) {
+// ">>", from the band of the grid window.
+void CViewInspect::OnCommand(int id, int code, platform::Window*) {
     if (id != kApplyPeriodButton || code != platform::CN_CLICKED)
-        return CViewTable::OnCommand(id, code, from);
+        return;
     ApplyPickedPeriod();
     Refill();
-    Invalidate();
 }
 
 void CViewInspect::ApplyPickedPeriod() {

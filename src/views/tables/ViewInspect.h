@@ -2,13 +2,15 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/DatePicker.h"
+#include "platform/controls/Static.h"
 #include "views/tables/ViewTable.h"
 
 #include <cstdint>
 
 // The inspections of the selected family within a period, and under them the housing rows of the
 // selected inspection. The period starts at 00:00 on 1 January of the current year and ends now; the
-// two date pickers and ">>" choose another.
+// two date pickers and ">>" choose another. The housing grid and the period row sit in the band of the
+// inspections grid window, above its button strip.
 class CViewInspect final : public CViewTable {
 public:
     static constexpr int kDateColumn = 768;
@@ -18,7 +20,8 @@ public:
     static constexpr int kStartPicker = 12328;
     static constexpr int kEndPicker = 12329;
     static constexpr int kApplyPeriodButton = 12330;
-    static constexpr int kPeriodBand = 80; // the pickers and the button strip under the grids
+    static constexpr int kPeriodRowHeight = 30; // the row of the pickers, above the button strip
+    static constexpr int kPickerWidth = 110;    // wide enough for a whole date and the drop-down arrow
 
     explicit CViewInspect(NavigationState* state);
 
@@ -29,17 +32,17 @@ public:
 
     std::int64_t PeriodStart() const { return m_start; }
     std::int64_t PeriodEnd() const { return m_end; }
-    GridHostWindow& HousingGrid() { return m_housings; }
+    CGridWindow& HousingGrid() { return m_housings; }
     platform::DatePicker& StartPicker() { return m_startPicker; }
     platform::DatePicker& EndPicker() { return m_endPicker; }
+    platform::Button& ApplyPeriodButton() { return m_applyPeriod; }
 
 protected:
     void Fill(CTableDrawer& drawer) override;
-    void LayoutGrids(const platform::Rect& area) override;
     void OnGridSelection(int gridId, int rowId) override;
 
     void OnCreate() override;
-    void OnPaint(platform::Canvas& canvas) override;
+    void OnSize(int width, int height) override;
     void OnCommand(int id, int code, platform::Window* from) override;
 
 private:
@@ -49,7 +52,9 @@ private:
 
     std::int64_t m_start;
     std::int64_t m_end;
-    GridHostWindow m_housings;
+    CGridWindow m_housings;
+    platform::Static m_fromLabel;
+    platform::Static m_toLabel;
     platform::DatePicker m_startPicker;
     platform::DatePicker m_endPicker;
     platform::Button m_applyPeriod;

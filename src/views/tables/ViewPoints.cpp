@@ -21,10 +21,15 @@ CViewPoints::CViewPoints(NavigationState* state)
 void CViewPoints::Fill(CTableDrawer& drawer) {
     CPointViewSettings settings;
     AddSwitchedColumns(drawer, kColumns, settings);
-    const CUserColumns userColumns(1, kUserColumnBase);
+    CUserColumns userColumns(1, kUserColumnBase);
     userColumns.AddColumns(drawer);
     drawer.LayoutColumns();
-    for (const auto& [id_point, point] : GetPointFamilyModel()->GetPoints())
+    const auto points = GetPointFamilyModel()->GetPoints();
+    std::vector<int> records;
+    for (const auto& [id_point, point] : points)
+        records.push_back(point.id_record);
+    userColumns.Load(records);
+    for (const auto& [id_point, point] : points)
         AppendRecordRow(drawer, id_point, ROW_POINT, userColumns, point.id_record,
                         [&point](int column) { return column == kNameColumn ? point.name : point.note; });
 }

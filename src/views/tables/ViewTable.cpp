@@ -1,17 +1,17 @@
 #include "views/tables/ViewTable.h"
 
-#include "platform/Canvas.h"
-#include "platform/MessageBox.h"
+#include "grid/GridMessages.h"
 #include "language/TextIds.h"
+#include "platform/MessageBox.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/ViewMessages.h"
 #include "visual/LanguageText.h"
 
 CViewTable::CViewTable(NavigationState* state, Commands commands, std::vector<int> events)
     : CEmptyViewJournal(state), m_commands(commands), m_events(std::move(events)),
-      m_strip({{kAddButton, LanguageText(text_id::kAdd), false},
-               {kChangeButton, LanguageText(text_id::kChange), true},
-               {kDeleteButton, LanguageText(text_id::kDelete), true}}) {
+      m_grid({{kAddButton, LanguageText(text_id::kAdd), false},
+              {kChangeButton, LanguageText(text_id::kChange), true},
+              {kDeleteButton, LanguageText(text_id::kDelete), true}}) {
     for (int event : m_events)
         GetEventManager()->Subscribe(this, event);
 }
@@ -30,7 +30,6 @@ void CViewTable::ActivateAs(int viewCode, bool resetId) {
 void CViewTable::Refill() {
     m_refillPosted = false;
     m_grid.Refill([this](CTableDrawer& drawer) { Fill(drawer); });
-    m_strip.SetSelectionPresent(m_grid.SelectedRow() != nullptr);
 }
 
 void CViewTable::OnEvent() {
@@ -39,38 +38,18 @@ void CViewTable::OnEvent() {
         m_refillPosted = PostMsg(UM_REFILL_VIEW);
 }
 
-platform::Rect CViewTable::GridArea() const {
-    platform::Rect area = GetClientRect();
-    area.bottom -= ButtonStripHost::kHeight;
-    return area;
-}
-
-void CViewTable::LayoutGrids(const platform::Rect& area) {
-    m_grid.Move(area);
-}
-
 void CViewTable::OnCreate() {
     m_refillPosted = false;
-    m_strip.Create(*this);
+    m_grid.Create(*this, GetClientRect(), kGridId);
     // Captions in the language of now, which may differ from the one at construction.
     for (const auto& [id, textId] :
          {std::pair{kAddButton, text_id::kAdd}, std::pair{kChangeButton, text_id::kChange},
           std::pair{kDeleteButton, text_id::kDelete}})
-        m_strip.Find(id)->SetText(LanguageText(textId));
-    m_strip.SetSelectionPresent(m_grid.SelectedRow() != nullptr);
-    m_grid.Create(*this, GridArea(), kGridId);
-    OnSize(GetClientRect().Width(), GetClientRect().Height());
+        Strip().Find(id)->SetText(LanguageText(textId));
 }
 
 void CViewTable::OnSize(int, int) {
-    m_strip.Place(GetClientRect());
-    LayoutGrids(GridArea());
-    Invalidate();
-}
-
-void CViewTable::OnPaint(platform::Canvas& canvas) {
-    CEmptyViewJournal::OnPaint(canvas);
-    m_strip.Paint(canvas);
+    m_grid.Move(GetClientRect());
 }
 
 void CViewTable::OnFocus(bool gained) {
@@ -78,9 +57,7 @@ void CViewTable::OnFocus(bool gained) {
         m_grid.SetFocus();
 }
 
-void CViewTable::OnCommand(int id, int code, platform::Window*) {
-    if (code != platform::CN_CLICKED)
-        return;
+void CViewTable::OnButton(int id) {
     const tableRow* selected = m_grid.SelectedRow();
     switch (id) {
     case kAddButton:
@@ -125,9 +102,10 @@ std::intptr_t CViewTable::OnMessage(unsigned message, std::intptr_t first, std::
         if (m_refillPosted)
             Refill();
         return 0;
-    case kGridSelectionMessage:
-        if (static_cast<int>(first) == kGridId)
-            m_strip.SetSelectionPresent(m_grid.SelectedRow() != nullptr);
+    case UM_BUTTON_PRESSED:
+        OnButton(static_cast<int>(first));
+        return 0;
+    case UM_GRID_SELCHANGE:
         OnGridSelection(static_cast<int>(first), static_cast<int>(second));
         return 0;
     default:

@@ -1,6 +1,7 @@
 #include "grid/table/TableDrawer.h"
 
 #include "grid/layout/LayoutStores.h"
+#include "grid/table/TextMeasure.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/SystemColors.h"
@@ -209,6 +210,73 @@ TEST_F(TableDrawerTest, DrawingShowsTheHeaderBandOverThePartlyScrolledRowsAndSto
     const std::size_t firstBelow = static_cast<std::size_t>((height - (band - 30) + 41) / 42);
     EXPECT_EQ(Row(firstBelow - 1).y, band - 30 + 42 * static_cast<int>(firstBelow - 1));
     EXPECT_EQ(Row(firstBelow).y, 0); // never placed: drawing stopped above it
+}
+
+} // namespace
+
+namespace {
+
+platform::Font HeaderFont() {
+    return platform::Font(u"Arial", 16, platform::FW_BOLD);
+}
+
+// Cell texts wider than the captions; each case stores (or not) a width for the name column first.
+class ColumnFitTest : public TableDrawerTest {
+protected:
+    void FillWide() {
+        m_drawer.Clear();
+        m_name = &m_drawer.AddColumn(u"Family", 512, COLUMN_TEXT);
+        m_count = &m_drawer.AddColumn(u"Frames", 513, COLUMN_INTEGER);
+        m_drawer.LayoutColumns();
+        for (const auto& [name, count] :
+             {std::pair{u"Carniolan Queen present", u"7"}, std::pair{u"Dadant 1", u"12"}}) {
+            auto row = m_drawer.CreateRow(static_cast<int>(m_drawer.Rows().size()), ROW_FAMILY);
+            row->AddCell(*m_name, name);
+            row->AddCell(*m_count, count);
+            m_drawer.AppendRow(std::move(row));
+        }
+        m_drawer.FitColumnsToContent();
+    }
+};
+
+TEST_F(ColumnFitTest, ColumnsWidenToTheirWidestCellAndPlaceAgain) {
+    FillWide();
+    const int cellWidth = MeasureText(u"Carniolan Queen present", 0, HeaderFont()).width;
+    EXPECT_GE(m_name->width, cellWidth + 4);
+    EXPECT_LE(m_name->width, CTableDrawer::kMaxFittedWidth);
+    // The caption is wider than any number under it: the number column keeps the caption's width.
+    EXPECT_GE(m_count->width, MeasureText(u"Frames", 0, HeaderFont()).width);
+    EXPECT_LT(m_count->width, MeasureText(u"Frames", 0, HeaderFont()).width + CTableDrawer::kCellPadding + 1);
+    EXPECT_EQ(m_count->x, m_name->width);
+    EXPECT_EQ(m_drawer.TotalWidth(), m_name->width + m_count->width);
+}
+
+TEST_F(ColumnFitTest, OnlyWidthsTheUserChoseAreKeptAndStored) {
+    ColumnWidthStore()[512] = 60;
+    FillWide();
+    EXPECT_EQ(m_name->width, 60);
+    const int fitted = m_count->width;
+    m_drawer.Clear(); // the headers hand their widths to the store
+    EXPECT_EQ(ColumnWidthStore(), (ColumnWidthMap{{512, 60}}));
+
+    // A border drag makes the width the user's.
+    FillWide();
+    m_drawer.BeginColumnResize(*m_count);
+    m_drawer.ResizeColumnBy(-5);
+    m_drawer.EndResizes();
+    m_drawer.Clear();
+    EXPECT_EQ(ColumnWidthStore(), (ColumnWidthMap{{512, 60}, {513, fitted - 5}}));
+}
+
+TEST_F(ColumnFitTest, AVeryLongTextWrapsAtTheLargestFittedWidth) {
+    m_drawer.Clear();
+    m_name = &m_drawer.AddColumn(u"Note", 514, COLUMN_TEXT);
+    m_drawer.LayoutColumns();
+    auto row = m_drawer.CreateRow(1, ROW_FAMILY);
+    row->AddCell(*m_name, std::u16string(200, u'w'));
+    m_drawer.AppendRow(std::move(row));
+    m_drawer.FitColumnsToContent();
+    EXPECT_EQ(m_name->width, CTableDrawer::kMaxFittedWidth);
 }
 
 } // namespace

@@ -1,0 +1,248 @@
+#include "../journal/JournalGenerator.h"
+#include "JournalSession.h"
+#include "core/Date.h"
+#include "core/SettingsKeys.h"
+#include "grid/table/TableDrawer.h"
+#include "journal/stores/PointFamilyModel.h"
+#include "platform/Application.h"
+#include "platform/DialogScript.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "platform/TestInput.h"
+#include "platform/controls/Tree.h"
+#include "views/journal/JournalTreeView.h"
+#include "views/journal/JournalWin.h"
+#include "views/journal/TreeItemData.h"
+#include "views/tables/ViewInspect.h"
+#include "views/tables/ViewTable.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The median of five runs.
+double Median(const std::function<void()>& work) {
+    std::vector<double> runs;
+    for (int i = 0; i < 5; ++i)
+        runs.push_back(Milliseconds(work));
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+bool Report(const char* what, double measured, double reference, double limit) {
+    const double ratio = measured / reference;
+    std::printf("%-58s %9.2f ms vs %9.2f ms  ratio %5.2f (at most %.1f) %s\n", what, measured, reference,
+                ratio, limit, ratio <= limit ? "ok" : "MISSED");
+    return ratio <= limit;
+}
+
+fs::path Generated(const fs::path& root, const std::string& name, const JournalShape& shape,
+                   const std::string& extraSql = {}) {
+    const fs::path folder = root / name;
+    if (!fs::exists(folder / "Journal.db")) {
+        fs::create_directories(folder);
+        std::printf("generating %s ...\n", name.c_str());
+        std::fflush(stdout);
+        GenerateJournal((folder / "Journal.db").string(), shape);
+        if (!extraSql.empty())
+            RunSql(folder / "Journal.db", extraSql);
+    }
+    return folder;
+}
+
+fs::path FreshCopy(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    fs::copy_file(from / "Journal.db", to / "Journal.db");
+    return to;
+}
+
+// What a table shows, taken from its grid: the grid's own fill and sort of it is the reference.
+struct Snapshot {
+    struct Column {
+        std::u16string caption;
+        int id, type;
+    };
+    std::vector<Column> columns;
+    std::vector<std::pair<int, std::vector<std::u16string>>> rows;
+    int rowKind = 0;
+};
+
+Snapshot Take(const CTableDrawer& drawer) {
+    Snapshot snapshot;
+    for (const auto& header : drawer.Headers())
+        snapshot.columns.push_back({header->text, header->id, header->type});
+    for (const auto& row : drawer.Rows()) {
+        snapshot.rowKind = row->kind;
+        std::vector<std::u16string> texts;
+        for (const auto& column : snapshot.columns)
+            texts.push_back(drawer.CellText(*row, column.id));
+        snapshot.rows.emplace_back(row->id, std::move(texts));
+    }
+    return snapshot;
+}
+
+void FillGrid(CTableDrawer& drawer, const Snapshot& snapshot, int sortColumn) {
+    drawer.Clear();
+    std::vector<CTableHeader*> headers;
+    for (const auto& column : snapshot.columns)
+        headers.push_back(&drawer.AddColumn(column.caption, column.id, column.type));
+    drawer.LayoutColumns();
+    for (const auto& [id, texts] : snapshot.rows) {
+        auto row = drawer.CreateRow(id, snapshot.rowKind);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            row->AddCell(*headers[i], texts[i]);
+        drawer.AppendRow(std::move(row));
+    }
+    drawer.SortRows(sortColumn);
+    drawer.FitColumnsToContent();
+}
+
+double GridReference(const Snapshot& snapshot, int sortColumn) {
+    CTableDrawer drawer;
+    return Median([&] { FillGrid(drawer, snapshot, sortColumn); });
+}
+
+void CheckEveryFamilyColumn() {
+    for (const char16_t* name :
+         {u"check_type", u"check_note", u"check_frame", u"check_bees", u"check_honey", u"check_brood",
+          u"check_wox", u"check_housing", u"check_exist_bee_queen", u"check_birthday_bee_queen"})
+        platform::WriteRegistryValue(u"checked", kFamilyViewSettingsKey, name);
+}
+
+// The families table of the one point of the journal: its refill time, and the rows it showed.
+double FamiliesRefill(const fs::path& folder, Snapshot& shown) {
+    JournalSession session(folder);
+    session.OpenJournal();
+    session.SelectPoint(1);
+    auto& table = dynamic_cast<CViewTable&>(*session.TreeView().CurrentView());
+    const double refill = Median([&] { table.Refill(); });
+    shown = Take(table.GridWindow().Grid().Drawer());
+    return refill;
+}
+
+double DeletePoint(const fs::path& folder, bool windowOpen) {
+    JournalSession session(folder);
+    if (windowOpen) {
+        session.OpenJournal();
+        session.SelectPoint(1);
+    }
+    return Milliseconds([] {
+        GetPointFamilyModel()->DeletePoint(1);
+        platform::test::Pump();
+    });
+}
+
+} // namespace
+
+// journal_window_bench [FOLDER]: the generated journals are kept in FOLDER (default: a folder in the
+// temporary directory) for the next run.
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "velmor-window-bench";
+    fs::create_directories(root / "runtime");
+    fs::permissions(root / "runtime", fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+    platform::Application toolkit(argc, argv);
+    platform::DialogScript neverBlock;
+    platform::RegistryLocation settings(root / "config");
+    CheckEveryFamilyColumn();
+
+    JournalShape small;
+    small.points = small.familiesPerPoint = 1;
+    const JournalShape large; // 100 points of 50 families, 100 inspections each
+    JournalShape families5000;
+    families5000.points = 1;
+    families5000.familiesPerPoint = 5000;
+    families5000.inspectionsPerFamily = 2;
+    JournalShape families500 = families5000;
+    families500.familiesPerPoint = 500;
+    JournalShape inspections1000;
+    inspections1000.points = inspections1000.familiesPerPoint = 1;
+    inspections1000.inspectionsPerFamily = 1000;
+    const std::string thirdUserColumn = "INSERT INTO user_fields VALUES (2,'Hive maker',1);"
+                                        "INSERT INTO field_values SELECT id_record,'Hive maker','Lehmann',1 "
+                                        "FROM families";
+    const fs::path smallFolder = Generated(root, "small", small);
+    const fs::path largeFolder = Generated(root, "large", large);
+    const fs::path families5000Folder = Generated(root, "families5000", families5000, thirdUserColumn);
+    const fs::path families500Folder = Generated(root, "families500", families500, thirdUserColumn);
+    const fs::path inspectionsFolder = Generated(root, "inspections1000", inspections1000);
+
+    bool ok = true;
+    double openSmall = 0;
+    {
+        JournalSession session(smallFolder);
+        openSmall = session.OpenJournal();
+    }
+    {
+        JournalSession session(largeFolder);
+        const double openLarge = session.OpenJournal();
+        ok &= Report("open the journal window: large vs small journal", openLarge, openSmall, 2.0);
+
+        CNavigationWin& tree = session.TreeView().Tree();
+        const double rebuild = Median([&] { tree.RebuildTree(); });
+        platform::Tree direct;
+        direct.Create(session.Journal(), tree.GetClientRect(), 1, platform::WS_CHILD | platform::WS_VISIBLE);
+        std::vector<std::pair<std::u16string, std::vector<std::u16string>>> texts;
+        for (const auto& [id_point, point] : GetPointFamilyModel()->GetPoints()) {
+            texts.push_back({point.name, {}});
+            for (const auto& [id_family, family] : GetPointFamilyModel()->GetFamiliesOfPoint(id_point))
+                texts.back().second.push_back(family.name);
+        }
+        const double fill = Median([&] {
+            direct.DeleteAllItems();
+            std::intptr_t data = 0;
+            for (const auto& [point, families] : texts) {
+                const platform::TreeItem item = direct.InsertItem(point, platform::TVI_ROOT, ++data);
+                for (const std::u16string& family : families)
+                    direct.InsertItem(family, item, ++data);
+            }
+        });
+        ok &= Report("RebuildTree 100 x 50 vs the platform tree filled directly", rebuild, fill, 1.5);
+    }
+
+    Snapshot shown5000, shown500;
+    const double refill5000 = FamiliesRefill(families5000Folder, shown5000);
+    const double refill500 = FamiliesRefill(families500Folder, shown500);
+    std::printf("families table: %zu columns, %zu rows\n", shown5000.columns.size(), shown5000.rows.size());
+    ok &= Report("families refill, 5,000 families vs the grid's fill and sort", refill5000,
+                 GridReference(shown5000, 512), 3.0);
+    ok &= Report("families refill, 5,000 vs 500 families", refill5000, refill500, 12.0);
+
+    const double closed = DeletePoint(FreshCopy(families5000Folder, root / "delete-closed"), false);
+    const double open = DeletePoint(FreshCopy(families5000Folder, root / "delete-open"), true);
+    ok &= Report("DeletePoint of 5,000 families: window open vs closed", open, closed, 1.5);
+
+    {
+        JournalSession session(inspectionsFolder);
+        session.OpenJournal();
+        session.SelectFamily(1, 1);
+        auto& view = dynamic_cast<CViewInspect&>(*session.TreeView().CurrentView());
+        view.StartPicker().SetTime(ParseDate(u"01.01.1970"));
+        view.EndPicker().SetTime(ParseDate(u"31.12.2200"));
+        view.SendMsg(platform::WM_COMMAND,
+                     platform::MakeParam(CViewInspect::kApplyPeriodButton, platform::CN_CLICKED));
+        const double refill = Median([&] { view.Refill(); });
+        const Snapshot shown = Take(view.GridWindow().Grid().Drawer());
+        std::printf("inspections table: %zu columns, %zu rows\n", shown.columns.size(), shown.rows.size());
+        ok &= Report("inspections refill, 1,000 vs the grid's fill and sort", refill,
+                     GridReference(shown, CViewInspect::kDateColumn), 3.0);
+    }
+    return ok ? 0 : 1;
+}
