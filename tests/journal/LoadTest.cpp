@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "journal/JournalStores.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
@@ -39,4 +40,21 @@ TEST_F(StoreTest, PagesOfRowsRunOnThroughNegativeKeys) {
     EXPECT_EQ(points.begin()->first, -1500);
     EXPECT_EQ(points.rbegin()->first, 5);
     EXPECT_EQ(points.at(-1).name, u"p-1");
+}
+
+// After a crash the stores are loaded again in place: they then hold what the file holds, nothing of
+// what they held before.
+TEST_F(StoreTest, LoadingAgainInPlaceMakesTheStoresEqualTheFile) {
+    SeedAndLoad();
+    Sql(u"DELETE FROM journal WHERE id_journal=2");
+    Sql(u"DELETE FROM inspect WHERE id_journal=2");
+    Sql(u"DELETE FROM families WHERE id_family=3");
+    Sql(u"UPDATE points SET name='Moor' WHERE id_point=2");
+    Sql(u"DELETE FROM queen_bee WHERE id_queen_bee=3");
+    Sql(u"DELETE FROM housings WHERE id_housing=4");
+    Sql(u"DELETE FROM type_housing WHERE id_type=2");
+    LoadJournalStores();
+    const std::string inPlace = Stores();
+    Reload();
+    EXPECT_EQ(inPlace, Stores());
 }

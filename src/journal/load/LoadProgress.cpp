@@ -5,7 +5,8 @@ LoadProgressMeter* g_meter = nullptr;
 }
 
 LoadProgressMeter::LoadProgressMeter(long long rowsExpected, LoadReport report)
-    : m_progress{0, rowsExpected}, m_report(std::move(report)), m_previous(g_meter) {
+    : m_progress{0, rowsExpected}, m_report(std::move(report)), m_previous(g_meter),
+      m_undo([previous = m_previous] { g_meter = previous; }) {
     g_meter = this;
 }
 

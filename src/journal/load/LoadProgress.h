@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Database/AbandonedWork.h"
+
 #include <cstddef>
 #include <functional>
 
@@ -32,4 +34,5 @@ private:
     LoadProgress m_progress;
     LoadReport m_report;
     LoadProgressMeter* m_previous;
+    CUndoIfAbandoned m_undo; // puts the previous meter back when a fault abandons the load
 };

@@ -45,7 +45,7 @@ template <class Content> void CopyInspect(Content& content, const InspectInfo& i
 } // namespace
 
 void CInspectModel::Load() {
-    m_entries.clear();
+    m_entries.clear(); // the pooled texts stay: a text a record no longer uses is only kept
     m_byFamily.clear();
     m_latest.clear();
     JournalConnection database;
