@@ -188,11 +188,20 @@ TEST(NativeDatePicker, ShowsTodayAndTakesAGivenDay) {
     now.tm_hour = now.tm_min = now.tm_sec = 0;
     now.tm_isdst = -1;
     EXPECT_EQ(picker.GetTime(), static_cast<std::int64_t>(std::mktime(&now)));
-    picker.SetTime(86400 * 365);
+    std::tm given{}; // noon of 15 June 1971 where the test runs: the same day in every zone
+    given.tm_mday = 15;
+    given.tm_mon = 5;
+    given.tm_year = 71;
+    given.tm_hour = 12;
+    given.tm_isdst = -1;
+    picker.SetTime(static_cast<std::int64_t>(std::mktime(&given)));
     std::tm day{};
     const std::time_t chosen = picker.GetTime();
     localtime_r(&chosen, &day);
     EXPECT_EQ(day.tm_year, 71);
+    EXPECT_EQ(day.tm_mon, 5);
+    EXPECT_EQ(day.tm_mday, 15);
+    EXPECT_EQ(day.tm_hour, 0);
     EXPECT_TRUE(parent.commands.empty());
 }
 
