@@ -11,6 +11,8 @@ cd "$build"
 # The journals the tests write and sync live on tmpfs where there is one, so the suite stays quick.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   TMPDIR="$(mktemp -d /dev/shm/velmor-tests.XXXXXX)"
+  # Open to everyone like /tmp: some tests drop to an ordinary user so that file permissions apply.
+  chmod 1777 "$TMPDIR"
   export TMPDIR
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
