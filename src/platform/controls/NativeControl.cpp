@@ -4,9 +4,11 @@
 #include "platform/private/KeyCodes.h"
 #include "platform/private/NativeHost.h"
 #include "platform/private/PointerState.h"
+#include "platform/private/QtText.h"
 #include "platform/private/WindowWidget.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -22,6 +24,12 @@ NativeControl::~NativeControl() {
 void NativeControl::SetFont(const Font& font) {
     if (QWidget* native = NativeOf<QWidget>(*this))
         native->setFont(font.Get().font);
+}
+
+Size NativeControl::MeasureText(const std::u16string& text) const {
+    const QWidget* native = NativeOf<QWidget>(*this);
+    const QFontMetrics metrics = native ? native->fontMetrics() : QFontMetrics(QFont());
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
 void NativeControl::DefaultKey() {

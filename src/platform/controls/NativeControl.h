@@ -30,6 +30,8 @@ public:
     ~NativeControl() override;
 
     void SetFont(const Font& font);
+    // The size of the text in the control's own font (a single line), e.g. to make a label fit.
+    Size MeasureText(const std::u16string& text) const;
 
 protected:
     NativeControl();

@@ -183,10 +183,9 @@ void CViewInspect::OnSize(int width, int height) {
     const platform::Rect band = host.BandArea();
     const int rowTop = band.bottom - kPeriodRowHeight;
     m_housings.Move({band.left, band.top, band.right, rowTop});
-    // Left to right, each caption as wide as its text in the control font.
-    const platform::Font font;
-    const auto captionWidth = [&font](const platform::Static& label) {
-        return font.Measure(label.GetText()).width + 6;
+    // Left to right, each caption as wide as its text in its own font.
+    const auto captionWidth = [](const platform::Static& label) {
+        return label.MeasureText(label.GetText()).width + 6;
     };
     const int top = rowTop + 5;
     int x = band.left + 4;
