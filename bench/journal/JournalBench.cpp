@@ -169,7 +169,7 @@ bool ReportDeletes(const fs::path& folder) {
 }
 } // namespace
 
-// journal_bench [folder [load-only interleaved|random | loads | commands | deletes]]: generates the
+// journal_bench [folder [load-only interleaved|random [utf8] | loads | commands | deletes]]: generates the
 // journals in folder (kept for later runs) and measures the stores' load against the sqlite3 shell, every
 // store command on a small and a large journal, and the big deletes against the shell; all by default.
 int main(int argc, char** argv) {
@@ -179,10 +179,10 @@ int main(int argc, char** argv) {
     platform::DialogScript noBoxes; // a failed statement is counted, never shown
     if (part == "load-only") {      // one load of a large journal, for a profiler
         const bool random = argc > 3 && std::string(argv[3]) == "random";
-        UseCopyOf(
-            Generated(folder, JournalShape::Scaled(kLargePoints, random ? InspectionOrder::Random
-                                                                        : InspectionOrder::Interleaved)),
-            folder / "run-profile");
+        JournalShape shape = JournalShape::Scaled(kLargePoints, random ? InspectionOrder::Random
+                                                                       : InspectionOrder::Interleaved);
+        shape.utf16 = !(argc > 4 && std::string(argv[4]) == "utf8");
+        UseCopyOf(Generated(folder, shape), folder / "run-profile");
         LoadJournalStores();
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "JournalSession.h"
 
+#include "../journal/BenchClock.h"
 #include "app/Application.h"
 #include "app/Component.h"
 #include "app/Shutdown.h"
@@ -10,7 +11,6 @@
 #include "visual/VisualComponent.h"
 #include "visual/WndAdapter.h"
 
-#include <chrono>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -34,15 +34,15 @@ JournalSession::~JournalSession() {
     std::filesystem::current_path(m_previous);
 }
 
-double JournalSession::OpenJournal() {
+JournalSession::Times JournalSession::OpenJournal() {
     bool painted = false;
     platform::PaintObserver observer(
         [&](platform::Window& window) { painted = painted || dynamic_cast<CJournalWin*>(&window); });
-    const auto start = std::chrono::steady_clock::now();
+    const Timer timer(Timer::Process);
     platform::test::Click(*PlatformWindowOf(JournalComponent()->GetLaunchButton()), {40, 40});
     if (!platform::test::PumpUntil([&] { return painted; }, 600000))
         throw std::runtime_error("the journal window did not paint");
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {timer.CpuSeconds() * 1000, timer.WallSeconds() * 1000};
 }
 
 CJournalWin& JournalSession::Journal() {

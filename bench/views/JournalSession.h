@@ -15,8 +15,12 @@ public:
     JournalSession(const JournalSession&) = delete;
     JournalSession& operator=(const JournalSession&) = delete;
 
-    // Presses the launcher's journal button and returns once the journal window painted: milliseconds.
-    double OpenJournal();
+    // Presses the launcher's journal button and returns once the journal window painted: the CPU time
+    // the program spent meanwhile, in milliseconds, and the wall time.
+    struct Times {
+        double cpu, wall;
+    };
+    Times OpenJournal();
     CJournalWin& Journal();
     CJournalTreeView& TreeView();
     // Clicks the tree item of the point, as the user does, and lets the view follow.

@@ -1,3 +1,4 @@
+#include "../journal/BenchClock.h"
 #include "../journal/JournalGenerator.h"
 #include "JournalSession.h"
 #include "core/Date.h"
@@ -36,12 +37,23 @@ double Milliseconds(const std::function<void()>& work) {
 }
 
 // The median of five runs.
-double Median(const std::function<void()>& work) {
+double MedianOfFive(const std::function<void()>& work) {
     std::vector<double> runs;
     for (int i = 0; i < 5; ++i)
         runs.push_back(Milliseconds(work));
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    return Median(std::move(runs));
+}
+
+// Medians of two measures taken in turn, each in a setting of its own, so that a busy stretch of the
+// machine falls on both.
+std::pair<double, double> AlternatingMedians(const std::function<double()>& first,
+                                             const std::function<double()>& second, int runs = 5) {
+    std::vector<double> firsts, seconds;
+    for (int i = 0; i < runs; ++i) {
+        firsts.push_back(first());
+        seconds.push_back(second());
+    }
+    return {Median(std::move(firsts)), Median(std::move(seconds))};
 }
 
 bool Report(const char* what, double measured, double reference, double limit) {
@@ -115,7 +127,7 @@ void FillGrid(CTableDrawer& drawer, const Snapshot& snapshot, int sortColumn) {
 
 double GridReference(const Snapshot& snapshot, int sortColumn) {
     CTableDrawer drawer;
-    return Median([&] { FillGrid(drawer, snapshot, sortColumn); });
+    return MedianOfFive([&] { FillGrid(drawer, snapshot, sortColumn); });
 }
 
 void CheckEveryFamilyColumn() {
@@ -131,7 +143,7 @@ double FamiliesRefill(const fs::path& folder, Snapshot& shown) {
     session.OpenJournal();
     session.SelectPoint(1);
     auto& table = dynamic_cast<CViewTable&>(*session.TreeView().CurrentView());
-    const double refill = Median([&] { table.Refill(); });
+    const double refill = MedianOfFive([&] { table.Refill(); });
     shown = Take(table.GridWindow().Grid().Drawer());
     return refill;
 }
@@ -142,16 +154,18 @@ double DeletePoint(const fs::path& folder, bool windowOpen) {
         session.OpenJournal();
         session.SelectPoint(1);
     }
-    return Milliseconds([] {
-        GetPointFamilyModel()->DeletePoint(1);
-        platform::test::Pump();
-    });
+    const Timer timer(Timer::Process);
+    GetPointFamilyModel()->DeletePoint(1);
+    platform::test::Pump();
+    std::printf("  DeletePoint, window %s: %.0f ms CPU, %.0f ms wall\n", windowOpen ? "open" : "closed",
+                timer.CpuSeconds() * 1000, timer.WallSeconds() * 1000);
+    return timer.CpuSeconds() * 1000;
 }
 
 } // namespace
 
-// journal_window_bench [FOLDER]: the generated journals are kept in FOLDER (default: a folder in the
-// temporary directory) for the next run.
+// journal_window_bench [FOLDER [delete-open | open-large]]: the generated journals are kept in FOLDER
+// (default: a folder in the temporary directory) for the next run.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "velmor-window-bench";
@@ -184,19 +198,37 @@ int main(int argc, char** argv) {
     const fs::path families500Folder = Generated(root, "families500", families500, thirdUserColumn);
     const fs::path inspectionsFolder = Generated(root, "inspections1000", inspections1000);
 
-    bool ok = true;
-    double openSmall = 0;
-    {
-        JournalSession session(smallFolder);
-        openSmall = session.OpenJournal();
+    const auto deletePoint = [&](bool windowOpen) {
+        return DeletePoint(FreshCopy(families5000Folder, root / "delete"), windowOpen);
+    };
+    // One measure on its own, for a profiler.
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (only == "delete-open") {
+        deletePoint(true);
+        return 0;
     }
+    if (only == "open-large") {
+        const JournalSession::Times open = JournalSession(largeFolder).OpenJournal();
+        std::printf("open: %.0f ms CPU, %.0f ms wall\n", open.cpu, open.wall);
+        return 0;
+    }
+
+    bool ok = true;
+    const auto opening = [](const fs::path& folder) {
+        return [folder] {
+            const JournalSession::Times open = JournalSession(folder).OpenJournal();
+            std::printf("  open %s: %.0f ms CPU, %.0f ms wall\n", folder.filename().c_str(), open.cpu,
+                        open.wall);
+            return open.cpu;
+        };
+    };
+    const auto [openLarge, openSmall] = AlternatingMedians(opening(largeFolder), opening(smallFolder));
+    ok &= Report("open the journal window (CPU): large vs small journal", openLarge, openSmall, 2.0);
     {
         JournalSession session(largeFolder);
-        const double openLarge = session.OpenJournal();
-        ok &= Report("open the journal window: large vs small journal", openLarge, openSmall, 2.0);
-
+        session.OpenJournal();
         CNavigationWin& tree = session.TreeView().Tree();
-        const double rebuild = Median([&] { tree.RebuildTree(); });
+        const double rebuild = MedianOfFive([&] { tree.RebuildTree(); });
         platform::Tree direct;
         direct.Create(session.Journal(), tree.GetClientRect(), 1, platform::WS_CHILD | platform::WS_VISIBLE);
         std::vector<std::pair<std::u16string, std::vector<std::u16string>>> texts;
@@ -205,7 +237,7 @@ int main(int argc, char** argv) {
             for (const auto& [id_family, family] : GetPointFamilyModel()->GetFamiliesOfPoint(id_point))
                 texts.back().second.push_back(family.name);
         }
-        const double fill = Median([&] {
+        const double fill = MedianOfFive([&] {
             direct.DeleteAllItems();
             std::intptr_t data = 0;
             for (const auto& [point, families] : texts) {
@@ -225,9 +257,9 @@ int main(int argc, char** argv) {
                  GridReference(shown5000, 512), 3.0);
     ok &= Report("families refill, 5,000 vs 500 families", refill5000, refill500, 12.0);
 
-    const double closed = DeletePoint(FreshCopy(families5000Folder, root / "delete-closed"), false);
-    const double open = DeletePoint(FreshCopy(families5000Folder, root / "delete-open"), true);
-    ok &= Report("DeletePoint of 5,000 families: window open vs closed", open, closed, 1.5);
+    const auto [open, closed] =
+        AlternatingMedians([&] { return deletePoint(true); }, [&] { return deletePoint(false); }, 3);
+    ok &= Report("DeletePoint of 5,000 families (CPU): window open vs closed", open, closed, 1.5);
 
     {
         JournalSession session(inspectionsFolder);
@@ -238,7 +270,7 @@ int main(int argc, char** argv) {
         view.EndPicker().SetTime(ParseDate(u"31.12.2200"));
         view.SendMsg(platform::WM_COMMAND,
                      platform::MakeParam(CViewInspect::kApplyPeriodButton, platform::CN_CLICKED));
-        const double refill = Median([&] { view.Refill(); });
+        const double refill = MedianOfFive([&] { view.Refill(); });
         const Snapshot shown = Take(view.GridWindow().Grid().Drawer());
         std::printf("inspections table: %zu columns, %zu rows\n", shown.columns.size(), shown.rows.size());
         ok &= Report("inspections refill, 1,000 vs the grid's fill and sort", refill,

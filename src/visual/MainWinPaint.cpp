@@ -15,18 +15,11 @@ void CMainWin::OnPaint(platform::Canvas& canvas) {
     const int cw = client.Width(), ch = client.Height();
     canvas.FillRect(client, kLauncherBackground);
 
-    platform::Bitmap artwork(kStripWidth, kStripHeight + kSideHeight);
-    {
-        platform::Canvas offscreen(artwork);
-        offscreen.StretchBitmap(m_topStrip, {0, 0, kStripWidth, kStripHeight},
-                                {0, 0, kStripWidth, kStripHeight});
-        offscreen.StretchBitmap(m_sidePicture, {0, 0, kSideWidth, kSideHeight},
-                                platform::RectOfSize(0, kStripHeight, kSideWidth, kSideHeight));
-    }
-    canvas.StretchBitmap(artwork, {0, 0, kStripWidth, kStripHeight}, {0, 0, cw, kStripHeight});
+    // Straight from the pictures: a composed copy per paint cost a fresh megabyte each time.
+    canvas.StretchBitmap(m_topStrip, {0, 0, kStripWidth, kStripHeight}, {0, 0, cw, kStripHeight});
     const int sideHeight = ch - kStripHeight;
     canvas.StretchBitmap(
-        artwork, platform::RectOfSize(0, kStripHeight, kSideWidth, kSideHeight),
+        m_sidePicture, {0, 0, kSideWidth, kSideHeight},
         platform::RectOfSize(0, kStripHeight, sideHeight * kSideWidth / kSideHeight, sideHeight));
     DrawLauncherTitle(canvas, m_font);
 }
