@@ -199,7 +199,7 @@ TEST_F(SettingsWindowTest, DoubleClickOnAHeadingHidesAndShowsItsEntries) {
     EXPECT_EQ(ItemNames(), all);
 }
 
-TEST_F(SettingsWindowTest, ArrowKeysInTheListShowTheNextPage) {
+TEST_F(SettingsWindowTest, ArrowKeysAndRightClicksInTheListShowPagesToo) {
     OpenSettings();
     SelectItem(kJournalItem);
     platform::test::Key(platform::VK_DOWN);
@@ -207,6 +207,16 @@ TEST_F(SettingsWindowTest, ArrowKeysInTheListShowTheNextPage) {
     EXPECT_EQ(List().GetCurSel(), 1);
     EXPECT_EQ(Page().ShownGroup(), List().EntryOf(1).group);
     EXPECT_EQ(Control(u"check_note").GetValue(), u"checked");
+
+    const platform::Rect item = List().GetItemRect(kMainItem);
+    platform::test::RightDown(List(), {item.left + 60, item.top + 5});
+    platform::test::RightUp(List(), {item.left + 60, item.top + 5});
+    platform::test::Pump();
+    EXPECT_EQ(List().GetCurSel(), kMainItem);
+    EXPECT_EQ(Page().ShownGroup(), List().EntryOf(kMainItem).group);
+    // A press below the items changes nothing.
+    ClickAt(List(), {60, List().GetClientRect().bottom - 5});
+    EXPECT_EQ(List().GetCurSel(), kMainItem);
 }
 
 TEST_F(SettingsWindowTest, TheJournalToolbarOpensTheWindowAlsoAfterALanguageChange) {
