@@ -82,3 +82,19 @@ TEST_F(SettingsWindowTest, AUserColumnAddedInSettingsAppearsInTheFamiliesTableAn
     // The families' earlier user columns stay.
     EXPECT_TRUE(HasHeader(Table(), u"Origin"));
 }
+
+TEST_F(SettingsWindowTest, ApplyingAViewPageTellsItsListenersAndOnlyThem) {
+    // The point, family and inspection pages are the list's items 1 to 3.
+    const int events[] = {EVENT_POINT_VIEW_SETTINGS, EVENT_FAMILY_VIEW_SETTINGS,
+                          EVENT_INSPECTION_VIEW_SETTINGS};
+    CSettingsWin& settings = OpenSettings();
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        EventCount heard[] = {EventCount(events[0]), EventCount(events[1]), EventCount(events[2])};
+        SelectItem(page + 1);
+        ClickControl(u"check_note");
+        ClickButton(settings.ApplyButton());
+        for (int listener = 0; listener < 3; ++listener)
+            EXPECT_EQ(heard[listener].count, listener == page ? 1 : 0);
+    }
+}
