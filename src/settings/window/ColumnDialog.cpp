@@ -35,13 +35,15 @@ CColumnDialog::CColumnDialog(std::u16string mode) : m_mode(std::move(mode)) {}
 
 void CColumnDialog::Run(platform::Window* owner) {
     accepted = false;
-    const std::u16string caption = m_mode == kAddMode ? LanguageText(text_id::kAdd) : std::u16string();
-    DoModal(owner, caption, 155, 70);
+    DoModal(owner, ModeCaption(), 155, 70);
+}
+
+std::u16string CColumnDialog::ModeCaption() const {
+    return m_mode == kAddMode ? LanguageText(text_id::kAdd) : std::u16string();
 }
 
 void CColumnDialog::OnInitDialog() {
     using namespace platform;
-    const std::u16string okCaption = m_mode == kAddMode ? LanguageText(text_id::kAdd) : std::u16string();
     const unsigned labelStyle = WS_VISIBLE | SS_RIGHT;
     m_nameLabel.Create(*this, DialogRect(5, 15, kLabelWidth, 12), kNameLabelId, labelStyle,
                        LanguageText(text_id::kColumnName));
@@ -52,13 +54,11 @@ void CColumnDialog::OnInitDialog() {
     m_types.Create(*this, DialogRect(kFieldLeft, 31, kFieldWidth, 12), kTypeListId,
                    WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT);
     m_ok.Create(*this, DialogRect(18, 49, 50, 14), IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                okCaption);
+                ModeCaption());
     m_cancel.Create(*this, DialogRect(89, 49, 50, 14), IDCANCEL, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                     LanguageText(text_id::kCancel));
-    for (NativeControl* control :
-         {static_cast<NativeControl*>(&m_nameLabel), static_cast<NativeControl*>(&m_name),
-          static_cast<NativeControl*>(&m_typeLabel), static_cast<NativeControl*>(&m_types),
-          static_cast<NativeControl*>(&m_ok), static_cast<NativeControl*>(&m_cancel)})
+    for (NativeControl* control : std::initializer_list<NativeControl*>{&m_nameLabel, &m_name, &m_typeLabel,
+                                                                        &m_types, &m_ok, &m_cancel})
         control->SetFont(DialogFont());
     m_ok.Enable(false);
     for (const TypeChoice& choice : kTypeChoices)

@@ -41,6 +41,8 @@ protected:
     std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
 
 private:
+    // The title and the OK button's caption.
+    std::u16string ModeCaption() const;
     void Accept();
 
     std::u16string m_mode;
