@@ -43,11 +43,17 @@ void CSettingsWin::OnCreate() {
     m_page->Create(
         {this, u"", platform::WS_CHILD | platform::WS_VISIBLE, Rect{255, 5, w - 10, h - 70}, kPageId});
     const unsigned style = platform::WS_VISIBLE | platform::BS_DEFPUSHBUTTON;
-    m_apply.Create(*this, Rect{470, h - 70, 570, h - 40}, kApplyId, style, LanguageText(text_id::kApply));
-    m_close.Create(*this, Rect{580, h - 70, 680, h - 40}, kCloseId, style, LanguageText(text_id::kClose));
-    m_defaults.Create(*this, Rect{5, h - 70, 135, h - 40}, kDefaultsId, style,
-                      LanguageText(text_id::kDefaults));
+    m_apply.Create(*this, Rect{470, h - 70, 570, h - 40}, kApplyId, style, u"");
+    m_close.Create(*this, Rect{580, h - 70, 680, h - 40}, kCloseId, style, u"");
+    m_defaults.Create(*this, Rect{5, h - 70, 135, h - 40}, kDefaultsId, style, u"");
+    LabelButtons();
     UpdateApplyButton();
+}
+
+void CSettingsWin::LabelButtons() {
+    m_apply.SetText(LanguageText(text_id::kApply));
+    m_close.SetText(LanguageText(text_id::kClose));
+    m_defaults.SetText(LanguageText(text_id::kDefaults));
 }
 
 void CSettingsWin::UpdateApplyButton() {
@@ -111,7 +117,9 @@ std::intptr_t CSettingsWin::OnMessage(unsigned message, std::intptr_t first, std
 void CSettingsWin::Apply() {
     for (ISetting* setting : GetSettingsManager()->GetAllSettings())
         setting->Apply();
+    // The caption and the list follow an applied language; the buttons with them.
     UpdateApplyButton();
+    LabelButtons();
     m_list->RenameEntries();
     m_page->ReloadStoredValues();
     GetVisualManager()->RefreshAll();

@@ -43,6 +43,7 @@ protected:
     std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
 
 private:
+    void LabelButtons();
     void Apply();
     void DiscardAndClose();
     void AskForDefaults();

@@ -233,7 +233,9 @@ TEST_F(SettingsWindowTest, TheJournalToolbarOpensTheWindowAlsoAfterALanguageChan
     ASSERT_NE(Control(u"combo_lang").GetValue(), language);
     ClickButton(settings.ApplyButton());
     EXPECT_NE(LanguageText(text_id::kSettingsTitle), before);
-    // The list follows the language at once.
+    // The caption, the buttons and the list follow the language at once.
+    EXPECT_EQ(settings.GetText(), LanguageText(text_id::kSettingsTitle));
+    EXPECT_EQ(settings.CloseButton().GetText(), LanguageText(text_id::kClose));
     EXPECT_EQ(ItemNames().back(), LanguageText(text_id::kSettingsHeader));
     ClickButton(settings.CloseButton());
     ASSERT_FALSE(settings.Exists());
