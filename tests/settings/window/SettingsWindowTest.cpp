@@ -3,6 +3,7 @@
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "platform/Screenshot.h"
 #include "platform/TestInput.h"
 #include "settings/store/Setting.h"
 #include "settings/store/SettingsManager.h"
@@ -247,4 +248,25 @@ TEST_F(SettingsWindowTest, TheJournalToolbarOpensTheWindowAlsoAfterALanguageChan
     ASSERT_FALSE(button.IsEmpty());
     ClickAt(journal.Toolbar(), {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
     EXPECT_TRUE(platform::test::PumpUntil([&] { return settings.Exists(); }));
+}
+
+TEST_F(SettingsWindowTest, TheListDrawsThePictureBeforeHeadingsAndABulletBeforeEntriesInTheSelectionColour) {
+    OpenSettings();
+    SelectItem(kFamilyItem);
+    const platform::Bitmap picture = platform::Bitmap::Load(134);
+    ASSERT_FALSE(picture.IsNull());
+    EXPECT_EQ(List().GetItemRect(0).Height(), picture.Height() + 4);
+    const platform::Bitmap shown = platform::RenderWindow(List());
+    ASSERT_FALSE(shown.IsNull());
+    // Item rectangles are in the list's own coordinates, as its rendering is.
+    const auto pixelAt = [&](int item, int x, int y) {
+        const platform::Rect rect = List().GetItemRect(item);
+        return shown.GetPixel(rect.left + x, rect.top + y) & 0xFFFFFFu;
+    };
+    const int cx = picture.Width() / 2, cy = picture.Height() / 2;
+    EXPECT_EQ(pixelAt(0, 2 + cx, 2 + cy), picture.GetPixel(cx, cy) & 0xFFFFFFu);
+    const int bulletY = picture.Height() / 2 + 1;
+    EXPECT_EQ(pixelAt(1, 32, bulletY), 0x000000u);
+    EXPECT_EQ(pixelAt(kFamilyItem, 32, bulletY), 0xDDA536u); // RGB(221, 165, 54)
+    EXPECT_EQ(pixelAt(1, 20, bulletY), 0xFFFFFFu);
 }
