@@ -1,7 +1,7 @@
 #include "app/SettingsComponent.h"
 
-#include "app/EmptyWindows.h"
 #include "settings/store/MainSetting.h"
+#include "settings/window/SettingsVisualComponent.h"
 
 CSettingsComponent::CSettingsComponent() : CComponent(4353, CreateSettingsVisualComponent()) {}
 

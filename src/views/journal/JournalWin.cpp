@@ -2,9 +2,10 @@
 
 #include "language/TextIds.h"
 #include "settings/store/SettingsManager.h"
+#include "settings/window/SettingsVisualComponent.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "visual/LanguageText.h"
-#include "visual/VisualManager.h"
+#include "visual/VisualComponent.h"
 
 CJournalWin::CJournalWin(IJournalViewList* views, JournalDialogs dialogs)
     : m_views(views), m_dialogs(std::move(dialogs)) {}
@@ -63,8 +64,7 @@ void CJournalWin::OnCommand(int id, int, platform::Window*) {
             m_dialogs.queenBeeManager(*this, 0, 0);
         break;
     case kSettingsCommand:
-        if (IVisualComponent* settings =
-                GetVisualManager()->FindVisualComponent(LanguageText(text_id::kSettingsHeader)))
+        if (IVisualComponent* settings = FindSettingsVisualComponent())
             settings->Show();
         break;
     default:
