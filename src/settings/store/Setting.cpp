@@ -2,6 +2,7 @@
 
 #include "core/CaseFold.h"
 #include "platform/Registry.h"
+#include "settings/store/SettingValues.h"
 
 #include <algorithm>
 
@@ -32,11 +33,22 @@ bool CSettings::IsTopLevel() {
 }
 
 std::vector<ControlDescription> CSettings::GetControls() {
+    // Captions and labels in the language of now: a language applied since the group was built shows
+    // on the next page. Values and choice lists stay as built.
+    std::map<std::u16string, std::u16string> captions;
+    for (const ControlDescription& fresh : GetLayout())
+        captions[fresh.name] = fresh.text;
+    const ValueMap labels = ReadValues();
     std::vector<ControlDescription> controls;
     controls.reserve(m_items.size());
     for (const auto& [name, item] : m_items) {
         ControlDescription description = item.description;
-        if (const auto pending = Pending(name))
+        if (const auto caption = captions.find(name); caption != captions.end())
+            description.text = caption->second;
+        const auto label = labels.find(name);
+        if (description.type == kKindStatic && label != labels.end())
+            description.value = label->second;
+        else if (const auto pending = Pending(name))
             description.value = *pending;
         else
             description.value = item.storedValue.empty() ? item.defaultValue : item.storedValue;

@@ -240,6 +240,12 @@ TEST_F(SettingsWindowTest, TheJournalToolbarOpensTheWindowAlsoAfterALanguageChan
     EXPECT_EQ(ItemNames().back(), LanguageText(text_id::kSettingsHeader));
     ClickButton(settings.CloseButton());
     ASSERT_FALSE(settings.Exists());
+    // Opened again, its pages speak it too.
+    OpenSettings();
+    SelectItem(kMainItem);
+    EXPECT_EQ(Control(u"static_lang").GetValue(), LanguageText(text_id::kLanguageLabel));
+    ClickButton(settings.CloseButton());
+    ASSERT_FALSE(settings.Exists());
 
     // A journal window opened now speaks the new language, and its settings button still works.
     CJournalWin& journal = OpenJournal();
