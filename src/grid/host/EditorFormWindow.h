@@ -24,10 +24,9 @@ protected:
 
     bool OnMouse(const platform::MouseEvent& event) override;
     bool OnKey(const platform::KeyEvent& event) override;
-    // Scrolls the focused row into view.
-    void ScrollToFocusedRow();
 
 private:
+    void ScrollToFocusedRow();
 
     CEditorDrawer m_form;
 };

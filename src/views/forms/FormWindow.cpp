@@ -21,7 +21,7 @@ CFormWindow::CFormWindow()
 void CFormWindow::FocusFirstRow() {
     Form().Focus(nullptr);
     Form().FocusNext();
-    ScrollToFocusedRow();
+    ScrollFocusedRowIntoView();
     Invalidate();
 }
 
@@ -32,6 +32,7 @@ bool CFormWindow::FocusRow(int id) {
     if (found == rows.end())
         return false;
     Form().Focus(found->get());
+    ScrollFocusedRowIntoView();
     Invalidate();
     return true;
 }
@@ -73,7 +74,7 @@ void CFormWindow::WalkRows(bool forward) {
     else
         form.FocusPrevious();
     if (form.FocusedItem())
-        ScrollToFocusedRow();
+        ScrollFocusedRowIntoView();
     else
         FocusButton(forward ? kSaveButton : kCancelButton);
     Invalidate();
@@ -105,4 +106,23 @@ void CFormWindow::FocusButton(int id) {
 
 void CFormWindow::PressButton(int id) {
     PostMsg(UM_BUTTON_PRESSED, id, 0);
+}
+
+void CFormWindow::ScrollFocusedRowIntoView() {
+    const CEditorItem* focused = Form().FocusedItem();
+    if (!focused)
+        return;
+    LayoutContent();
+    int top = 0;
+    for (const auto& row : Form().Items()) {
+        if (row.get() == focused)
+            break;
+        top += row->GetHeight();
+    }
+    const int position = -Form().VerticalOffset();
+    const int page = VisibleArea().Height();
+    if (top < position)
+        ScrollVerticallyTo(top);
+    else if (top + focused->GetHeight() > position + page)
+        ScrollVerticallyTo(std::min(top, top + focused->GetHeight() - page));
 }

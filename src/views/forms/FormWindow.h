@@ -15,7 +15,8 @@ public:
 
     // Gives the first visible row that takes input the focus (none when there is none).
     void FocusFirstRow();
-    // Focuses the row with the id when it is visible and takes input; false otherwise.
+    // Focuses the row with the id when it is visible and takes input, and scrolls it into view; false
+    // when there is no such row.
     bool FocusRow(int id);
 
 protected:
@@ -26,6 +27,9 @@ private:
     // One stop on from the focused row: the next (or previous) row, past the last row the buttons.
     void WalkRows(bool forward);
     void FocusButton(int id);
+    // Scrolls so that the focused row shows whole, from the layout of now (the rows of a rebuilt form
+    // have not been painted yet).
+    void ScrollFocusedRowIntoView();
     bool IsLastRow(const CEditorItem* row) const;
     void PressButton(int id);
 };
