@@ -100,16 +100,12 @@ void CAddHousingDialog::UpdateOk() {
 
 void CAddHousingDialog::SearchList() {
     const std::u16string typed = m_name.GetText();
-    const int count = m_list.GetCount();
-    // From the second item round to the first, as a list's search from its first item goes.
-    for (int step = 1; step <= count; ++step) {
-        const int index = step % count;
+    // Every housing may be the one meant, the first too.
+    for (int index = 0; index < m_list.GetCount(); ++index)
         if (BeginsWith(m_list.GetItemText(index), typed)) {
-            if (index != 0)
-                m_list.SetCurSel(index);
+            m_list.SetCurSel(index);
             return;
         }
-    }
 }
 
 void CAddHousingDialog::Accept() {

@@ -22,7 +22,7 @@ struct ChosenHousing {
 // Picks the housing of a new housing block of the inspection form, on three pages: a new housing
 // (stored as a free housing when OK is pressed), an existing housing from the list, or a housing
 // without record, known by the name typed. OK is enabled on the first and third pages only while a
-// name is typed; on the second page typing a name selects the first housing it begins.
+// name is typed; on the second page typing a name selects the first housing whose name it begins.
 class CAddHousingDialog final : public platform::Dialog {
 public:
     static constexpr int kTabsId = 1011;

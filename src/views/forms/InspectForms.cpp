@@ -80,6 +80,7 @@ void CAddChangeInspectView::AddHousingBlock() {
     m_blocks.push_back({chosen->id_housing, chosen->name});
     Rebuild(BuildFrom::Rows);
     FormWindow().FocusRow(BlockRow(static_cast<int>(m_blocks.size()), kBlockHoney));
+    FormWindow().SetFocus();
 }
 
 void CAddChangeInspectView::RemoveBlock(int n) {
@@ -101,6 +102,7 @@ void CAddChangeInspectView::RemoveBlock(int n) {
         }
     m_blocks.erase(m_blocks.begin() + (n - 1));
     Rebuild(BuildFrom::Values);
+    FormWindow().SetFocus();
 }
 
 InspectInfo CAddChangeInspectView::RowsAsInspect(int id_family) const {
