@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TestInput.h"
 #include "views/dialogs/AddHousingDialog.h"
+#include "views/journal/JournalTreeView.h"
 #include "views/right/ViewJournal.h"
 #include "views/tables/ViewTable.h"
 
@@ -22,6 +23,17 @@ CAddChangeView& FormTest::Form() {
     auto* form = dynamic_cast<CAddChangeView*>(Current());
     EXPECT_NE(form, nullptr) << "no form is shown";
     return *form;
+}
+
+void FormTest::ChooseFromTreeMenu(TreeItemKey key, int command) {
+    CNavigationWin& tree = TreeView().Tree();
+    const platform::Rect item = tree.GetItemRect(tree.FindItem(key));
+    ASSERT_FALSE(item.IsEmpty());
+    const platform::Point at{item.left + 10, (item.top + item.bottom) / 2};
+    script.QueueMenuChoice(command);
+    platform::test::RightDown(tree, at);
+    platform::test::RightUp(tree, at);
+    platform::test::Pump();
 }
 
 void FormTest::ClickTableButton(int id) {

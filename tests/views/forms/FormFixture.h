@@ -17,6 +17,8 @@ protected:
     CAddChangeView& Form();
     template <class View> View* CurrentAs() { return dynamic_cast<View*>(Current()); }
 
+    // Opens the tree's context menu on the item and chooses the command.
+    void ChooseFromTreeMenu(TreeItemKey key, int command);
     // Clicks a button of the current table's strip (add 12321, change 12323).
     void ClickTableButton(int id);
     // Clicks the table's row at an index.
