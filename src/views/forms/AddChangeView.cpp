@@ -130,9 +130,10 @@ CComboBoxItem* CAddChangeView::AddChoices(int id, TextId caption,
 void CAddChangeView::AddUserFieldRows(int recordKind, int firstId) {
     m_userFirstId = firstId;
     int id = firstId;
-    for (const UserField& field : ReadUserFields(recordKind))
-        Form().AddItem(std::make_unique<CEditItem>(field.name, id++, ControlTypeOfField(field.type),
-                                                   m_userValues[field.name]));
+    for (const UserField& field : ReadUserFields(recordKind)) {
+        const std::u16string& value = m_userValues[field.name];
+        Form().AddItem(std::make_unique<CEditItem>(field.name, id++, ControlTypeOfField(field.type, value), value));
+    }
     m_userCount = id - firstId;
 }
 

@@ -13,5 +13,7 @@ struct UserField {
 std::vector<UserField> ReadUserFields(int recordKind);
 // The record's values by field name.
 std::map<std::u16string, std::u16string> ReadUserValues(int recordKind, int id_record);
-// The drawn control that edits a field of the type: the editor of its kind, text for any other type.
-int ControlTypeOfField(int fieldType);
+// The drawn control that edits a field of the type holding the value: the editor of its kind when the
+// value is one that editor keeps as it is (or empty), the text editor otherwise, so that a value
+// written in another form is never changed by showing it.
+int ControlTypeOfField(int fieldType, const std::u16string& value);

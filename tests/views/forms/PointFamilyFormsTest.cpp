@@ -156,6 +156,9 @@ TEST_F(FormTest, ChangeFamilyKeepsItsPointAndTheHiddenType) {
     EXPECT_EQ(family.note, u"calm and strong");
     EXPECT_EQ(family.type, 1);
     EXPECT_EQ(family.id_point, 1);
+    // A flag written as "1" elsewhere is shown and kept as it is, not turned into an unticked box.
+    EXPECT_EQ(StoredUserValue(family.id_record, u"Marked"), u"1");
+    EXPECT_EQ(StoredUserValue(family.id_record, u"Origin"), u"Carniolan");
 }
 
 TEST_F(FormTest, ViewSettingsEventRebuildsTheFormKeepingWhatWasTyped) {
