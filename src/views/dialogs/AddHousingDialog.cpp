@@ -24,7 +24,8 @@ bool BeginsWith(const std::u16string& text, const std::u16string& prefix) {
 } // namespace
 
 std::optional<ChosenHousing> CAddHousingDialog::Run(platform::Window& owner) {
-    if (DoModal(&owner, LanguageText(text_id::kAddHousingCaption), kWidthUnits, kHeightUnits) != platform::IDOK)
+    if (DoModal(&owner, LanguageText(text_id::kAddHousingCaption), kWidthUnits, kHeightUnits) !=
+        platform::IDOK)
         return std::nullopt;
     return m_result;
 }
@@ -42,7 +43,8 @@ void CAddHousingDialog::OnInitDialog() {
     m_tabs.SetCurSel(PAGE_NEW);
     m_nameLabel.Create(*this, kNameLabelRect, 0, platform::WS_VISIBLE | platform::SS_LEFT,
                        LanguageText(text_id::kHousingName));
-    m_name.Create(*this, kNameRect, kNameId, platform::WS_VISIBLE | platform::WS_BORDER | platform::ES_AUTOHSCROLL);
+    m_name.Create(*this, kNameRect, kNameId,
+                  platform::WS_VISIBLE | platform::WS_BORDER | platform::ES_AUTOHSCROLL);
     for (platform::NativeControl* control :
          std::initializer_list<platform::NativeControl*>{&m_ok, &m_cancel, &m_tabs, &m_nameLabel, &m_name})
         control->SetFont(font);
@@ -84,7 +86,8 @@ void CAddHousingDialog::ShowPage(int page) {
         FillTypes(m_frameTypes, m_frameTypeIds, true, kFrameTypesRect, kFrameTypesId);
     } else if (page == PAGE_EXISTING) {
         m_list.Create(*this, kListRect, kListId,
-                      platform::WS_VISIBLE | platform::WS_BORDER | platform::WS_VSCROLL | platform::LBS_NOTIFY);
+                      platform::WS_VISIBLE | platform::WS_BORDER | platform::WS_VSCROLL |
+                          platform::LBS_NOTIFY);
         m_list.SetFont(font);
         for (const auto& [id_housing, housing] : GetHousingModel()->GetHousings())
             m_list.SetItemData(m_list.AddString(housing.name), id_housing);

@@ -52,7 +52,8 @@ protected:
 private:
     void ShowPage(int page);
     void DestroyPageControls();
-    void FillTypes(platform::ComboBox& list, std::vector<int>& ids, bool frame, const platform::Rect& rect, int id);
+    void FillTypes(platform::ComboBox& list, std::vector<int>& ids, bool frame, const platform::Rect& rect,
+                   int id);
     void UpdateOk();
     void SearchList();
     void Accept();

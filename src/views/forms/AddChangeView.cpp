@@ -98,7 +98,8 @@ void CAddChangeView::HideUnlessSwitched(CEditorItem& row, const char16_t* switch
 }
 
 CEditItem* CAddChangeView::AddEdit(int id, TextId caption, int controlType, const char16_t* switchName) {
-    CEditItem* row = Form().AddItem(std::make_unique<CEditItem>(LanguageText(caption), id, controlType, Value(id)));
+    CEditItem* row =
+        Form().AddItem(std::make_unique<CEditItem>(LanguageText(caption), id, controlType, Value(id)));
     HideUnlessSwitched(*row, switchName);
     return row;
 }
@@ -132,7 +133,8 @@ void CAddChangeView::AddUserFieldRows(int recordKind, int firstId) {
     int id = firstId;
     for (const UserField& field : ReadUserFields(recordKind)) {
         const std::u16string& value = m_userValues[field.name];
-        Form().AddItem(std::make_unique<CEditItem>(field.name, id++, ControlTypeOfField(field.type, value), value));
+        Form().AddItem(
+            std::make_unique<CEditItem>(field.name, id++, ControlTypeOfField(field.type, value), value));
     }
     m_userCount = id - firstId;
 }
@@ -173,7 +175,8 @@ bool CAddChangeView::ValuesFit() {
                 fault = FormatFormText(text_id::kTextTooLong, edit->Caption(), limit);
         }
         if (!fault.empty()) {
-            platform::MessageBox(this, fault, LanguageText(m_kind.title), platform::MB_OK | platform::MB_ICONWARNING);
+            platform::MessageBox(this, fault, LanguageText(m_kind.title),
+                                 platform::MB_OK | platform::MB_ICONWARNING);
             m_form.FocusRow(edit->Id());
             return false;
         }

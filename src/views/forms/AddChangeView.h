@@ -87,7 +87,8 @@ protected:
     CComboBoxItem* AddList(int id, TextId caption, int firstKey, int count, TextId captionBase,
                            const char16_t* switchName = nullptr);
     // A list of the choices in the order given, the map's key selected.
-    CComboBoxItem* AddChoices(int id, TextId caption, const std::vector<std::pair<int, std::u16string>>& choices,
+    CComboBoxItem* AddChoices(int id, TextId caption,
+                              const std::vector<std::pair<int, std::u16string>>& choices,
                               const char16_t* switchName = nullptr);
     void HideUnlessSwitched(CEditorItem& row, const char16_t* switchName);
     // One row per user field of the record kind (1 points, 2 families, 3 inspections), ids from firstId.

@@ -31,7 +31,8 @@ FamilyInfo CAddChangeFamilyView::RowsAsFamily(int id_point) const {
 }
 
 CAddFamilyView::CAddFamilyView(NavigationState* state)
-    : CAddChangeFamilyView(state, {NAV_ADD_FAMILY, 9, false, text_id::kAddFamily, {EVENT_FAMILY_VIEW_SETTINGS}}) {}
+    : CAddChangeFamilyView(state,
+                           {NAV_ADD_FAMILY, 9, false, text_id::kAddFamily, {EVENT_FAMILY_VIEW_SETTINGS}}) {}
 
 bool CAddFamilyView::Store() {
     // The record id of the add form is the point's.
@@ -43,8 +44,8 @@ bool CAddFamilyView::Store() {
 }
 
 CChangeFamilyView::CChangeFamilyView(NavigationState* state)
-    : CAddChangeFamilyView(state,
-                           {NAV_CHANGE_FAMILY, 10, false, text_id::kChangeFamily, {EVENT_FAMILY_VIEW_SETTINGS}}) {}
+    : CAddChangeFamilyView(
+          state, {NAV_CHANGE_FAMILY, 10, false, text_id::kChangeFamily, {EVENT_FAMILY_VIEW_SETTINGS}}) {}
 
 void CChangeFamilyView::LoadValues() {
     const FamilyInfo family = GetPointFamilyModel()->GetFamily(RecordId());

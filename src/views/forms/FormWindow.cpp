@@ -39,7 +39,8 @@ bool CFormWindow::FocusRow(int id) {
 
 bool CFormWindow::IsLastRow(const CEditorItem* row) const {
     const auto& rows = Form().Items();
-    const auto last = std::find_if(rows.rbegin(), rows.rend(), [](const auto& item) { return TakesInput(*item); });
+    const auto last =
+        std::find_if(rows.rbegin(), rows.rend(), [](const auto& item) { return TakesInput(*item); });
     return row && last != rows.rend() && last->get() == row;
 }
 
@@ -55,7 +56,8 @@ bool CFormWindow::OnKey(const platform::KeyEvent& event) {
             return true;
         case platform::VK_RETURN:
             // An editable last row saves; a push button row presses its own button.
-            if (!shift && IsLastRow(Form().FocusedItem()) && dynamic_cast<const CEditItem*>(Form().FocusedItem())) {
+            if (!shift && IsLastRow(Form().FocusedItem()) &&
+                dynamic_cast<const CEditItem*>(Form().FocusedItem())) {
                 PressButton(kSaveButton);
                 return true;
             }

@@ -41,7 +41,8 @@ void CAddChangeInspectView::AddRows() {
     AddEdit(kDietingRow, Caption(15), EDIT_NUMBER, u"check_feeding");
     AddList(kDiseaseRow, Caption(16), 0, kDiseases, text_id::kDiseaseBase, u"check_diseases");
     AddEdit(kNoteRow, Caption(1), EDIT_TEXT, u"check_note");
-    auto section = std::make_unique<CSectionItem>(LanguageText(text_id::kInspectionHousings), kHousingsRow, &FormWindow());
+    auto section = std::make_unique<CSectionItem>(LanguageText(text_id::kInspectionHousings), kHousingsRow,
+                                                  &FormWindow());
     section->AttachButton(LanguageText(text_id::kAdd));
     Form().AddItem(std::move(section));
     AddUserFieldRows(USER_FIELDS_INSPECTION, kUserFieldRow);
@@ -53,7 +54,8 @@ void CAddChangeInspectView::AddBlock(int n, const HousingBlock& block) {
     // A stored housing shows its name of now; one renamed or gone keeps the name it had.
     std::u16string name = block.name;
     if (block.id_housing != 0)
-        if (const HousingInfo housing = GetHousingModel()->GetHousing(block.id_housing); !housing.name.empty())
+        if (const HousingInfo housing = GetHousingModel()->GetHousing(block.id_housing);
+            !housing.name.empty())
             name = housing.name;
     auto section = std::make_unique<CSectionItem>(name, BlockRow(n, 0), &FormWindow());
     section->AttachButton(LanguageText(text_id::kDelete));
@@ -68,7 +70,8 @@ void CAddChangeInspectView::AddBlock(int n, const HousingBlock& block) {
 void CAddChangeInspectView::OnSectionButton(int id) {
     if (id == kHousingsRow)
         AddHousingBlock();
-    else if (id % kBlockStride == 0 && id / kBlockStride >= 1 && id / kBlockStride <= static_cast<int>(m_blocks.size()))
+    else if (id % kBlockStride == 0 && id / kBlockStride >= 1 &&
+             id / kBlockStride <= static_cast<int>(m_blocks.size()))
         RemoveBlock(id / kBlockStride);
 }
 
@@ -139,16 +142,23 @@ std::vector<InspectHousingInfo> CAddChangeInspectView::RowsAsHousings() const {
 }
 
 CAddInspectView::CAddInspectView(NavigationState* state)
-    : CAddChangeInspectView(state, {NAV_ADD_INSPECT, 11, false, text_id::kAddInspection,
+    : CAddChangeInspectView(state, {NAV_ADD_INSPECT,
+                                    11,
+                                    false,
+                                    text_id::kAddInspection,
                                     {EVENT_HOUSINGS_CHANGED, EVENT_INSPECTION_VIEW_SETTINGS}}) {}
 
 bool CAddInspectView::Store() {
     // The record id of the add form is the family's.
-    return GetInspectModel()->AddInspect(RowsAsHousings(), UserFieldValuesOfRows(), RowsAsInspect(RecordId()));
+    return GetInspectModel()->AddInspect(RowsAsHousings(), UserFieldValuesOfRows(),
+                                         RowsAsInspect(RecordId()));
 }
 
 CChangeInspectView::CChangeInspectView(NavigationState* state)
-    : CAddChangeInspectView(state, {NAV_CHANGE_INSPECT, 12, false, text_id::kChangeInspection,
+    : CAddChangeInspectView(state, {NAV_CHANGE_INSPECT,
+                                    12,
+                                    false,
+                                    text_id::kChangeInspection,
                                     {EVENT_HOUSINGS_CHANGED, EVENT_INSPECTION_VIEW_SETTINGS}}) {}
 
 void CChangeInspectView::LoadValues() {
@@ -169,7 +179,8 @@ void CChangeInspectView::LoadValues() {
         blocks.push_back({housing.id_housing, housing.name});
         for (const auto& [row, number] :
              {std::pair{kBlockHoney, housing.honey}, std::pair{kBlockBrood, housing.brood},
-              std::pair{kBlockOpenBrood, housing.open_brood}, std::pair{kBlockSealedBrood, housing.close_brood},
+              std::pair{kBlockOpenBrood, housing.open_brood},
+              std::pair{kBlockSealedBrood, housing.close_brood},
               std::pair{kBlockGoodsHoney, housing.goods_honey}})
             values[BlockRow(n, row)] = text::FromInt(number);
     }

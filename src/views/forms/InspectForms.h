@@ -29,7 +29,13 @@ public:
     };
     // Rows of the n-th housing block (n from 1): BlockRow(n, 0) is its section.
     static constexpr int kBlockStride = 256;
-    enum BlockRow : int { kBlockHoney = 1, kBlockBrood, kBlockOpenBrood, kBlockSealedBrood, kBlockGoodsHoney };
+    enum BlockRow : int {
+        kBlockHoney = 1,
+        kBlockBrood,
+        kBlockOpenBrood,
+        kBlockSealedBrood,
+        kBlockGoodsHoney
+    };
     static constexpr int BlockRow(int n, int row) { return n * kBlockStride + row; }
 
     // The housing of a block: a stored housing, or (id 0) one named only in the inspection.

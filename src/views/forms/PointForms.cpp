@@ -34,7 +34,8 @@ bool CAddPointView::Store() {
 }
 
 CChangePointView::CChangePointView(NavigationState* state)
-    : CAddChangePointView(state, {NAV_CHANGE_POINT, 8, false, text_id::kChangePoint, {EVENT_POINT_VIEW_SETTINGS}}) {}
+    : CAddChangePointView(state,
+                          {NAV_CHANGE_POINT, 8, false, text_id::kChangePoint, {EVENT_POINT_VIEW_SETTINGS}}) {}
 
 void CChangePointView::LoadValues() {
     const PointInfo point = GetPointFamilyModel()->GetPoint(RecordId());

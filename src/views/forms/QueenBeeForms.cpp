@@ -76,6 +76,6 @@ void CChangeQueenBeeView::LoadValues() {
 
 bool CChangeQueenBeeView::Store() {
     return GetQueenBeeModel()->ChangeQueenBee(RecordId(), RowValue(kNameRow), RowValue(kDescriptionRow),
-                                              RowValue(kFertRow), ParseDate(RowValue(kDateRow)), RowsSayDead(),
-                                              RowNumber(kBreedRow));
+                                              RowValue(kFertRow), ParseDate(RowValue(kDateRow)),
+                                              RowsSayDead(), RowNumber(kBreedRow));
 }

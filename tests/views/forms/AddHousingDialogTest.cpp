@@ -1,9 +1,10 @@
+#include "views/dialogs/AddHousingDialog.h"
+
 #include "FormFixture.h"
 #include "journal/stores/HousingModel.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "platform/TestInput.h"
-#include "views/dialogs/AddHousingDialog.h"
 #include "views/forms/InspectForms.h"
 #include "views/tables/ViewTable.h"
 #include "visual/LanguageText.h"

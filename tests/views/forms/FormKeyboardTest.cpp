@@ -45,7 +45,10 @@ TEST_F(FormKeyboardTest, TabAndShiftTabWalkEveryRowAndBothButtonsRoundAndRound) 
         EXPECT_EQ(Stop(), stop);
     }
     const std::pair<int, platform::Window*> backward[] = {
-        {0, Button(kCancel)}, {0, Button(kSave)}, {Point::kUserFieldRow, form}, {Point::kNoteRow, form},
+        {0, Button(kCancel)},
+        {0, Button(kSave)},
+        {Point::kUserFieldRow, form},
+        {Point::kNoteRow, form},
     };
     for (const auto& stop : backward) {
         Press(platform::VK_TAB, platform::MOD_SHIFT);

@@ -1,8 +1,8 @@
 #include "FormFixture.h"
 #include "ScreenshotPath.h"
-#include "platform/Screenshot.h"
 #include "grid/editor/EditItem.h"
 #include "grid/table/TextMeasure.h"
+#include "platform/Screenshot.h"
 #include "platform/TestInput.h"
 #include "views/dialogs/AddHousingDialog.h"
 #include "views/forms/InspectForms.h"
@@ -75,7 +75,8 @@ TEST_P(FormScreenshots, EveryFormWithLongTexts) {
     script.QueueDialog([](platform::Window& window) {
         auto& dialog = dynamic_cast<CAddHousingDialog&>(window);
         TypeHousingName(dialog, u"Dadant 12");
-        EXPECT_TRUE(platform::SaveScreenshot(dialog, ScreenshotPath("dialog-add-housing-" + GetParam().suffix + ".png")));
+        EXPECT_TRUE(platform::SaveScreenshot(
+            dialog, ScreenshotPath("dialog-add-housing-" + GetParam().suffix + ".png")));
         ChooseHousingPage(dialog, CAddHousingDialog::PAGE_UNRECORDED);
         return ClickHousingOk(dialog);
     });

@@ -1,3 +1,5 @@
+#include "views/forms/InspectForms.h"
+
 #include "FormFixture.h"
 #include "core/Date.h"
 #include "core/SettingsKeys.h"
@@ -9,7 +11,6 @@
 #include "platform/Registry.h"
 #include "platform/TestInput.h"
 #include "views/dialogs/AddHousingDialog.h"
-#include "views/forms/InspectForms.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/tables/ViewTable.h"
 #include "visual/LanguageText.h"

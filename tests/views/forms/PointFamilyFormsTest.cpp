@@ -1,9 +1,8 @@
 #include "Database/Database.h"
 #include "Database/DatabaseManager.h"
-#include "core/Text.h"
-#include "views/journal/JournalTreeView.h"
 #include "FormFixture.h"
 #include "core/SettingsKeys.h"
+#include "core/Text.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
@@ -13,6 +12,7 @@
 #include "views/forms/FormTexts.h"
 #include "views/forms/InspectForms.h"
 #include "views/forms/PointForms.h"
+#include "views/journal/JournalTreeView.h"
 #include "views/tables/ViewTable.h"
 #include "visual/LanguageText.h"
 
@@ -26,8 +26,8 @@ constexpr int kCancel = CFormWindow::kCancelButton;
 
 // The id of the point or family with the name; 0 when there is none.
 template <class Records> int IdNamed(const Records& records, const std::u16string& name) {
-    const auto found =
-        std::find_if(records.begin(), records.end(), [&](const auto& entry) { return entry.second.name == name; });
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&](const auto& entry) { return entry.second.name == name; });
     return found == records.end() ? 0 : found->first;
 }
 

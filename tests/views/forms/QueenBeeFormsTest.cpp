@@ -1,10 +1,11 @@
+#include "views/forms/QueenBeeForms.h"
+
 #include "FormFixture.h"
 #include "core/CaseFold.h"
 #include "core/Date.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "language/TextIds.h"
 #include "platform/TestInput.h"
-#include "views/forms/QueenBeeForms.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
 #include "visual/LanguageText.h"
@@ -18,8 +19,8 @@ constexpr int kAddQueenBeeCommand = 8; // the family's context menu entry
 
 int QueenNamed(const std::u16string& name) {
     const auto queens = GetQueenBeeModel()->GetQueenBees();
-    const auto found =
-        std::find_if(queens.begin(), queens.end(), [&](const auto& entry) { return entry.second.name == name; });
+    const auto found = std::find_if(queens.begin(), queens.end(),
+                                    [&](const auto& entry) { return entry.second.name == name; });
     return found == queens.end() ? 0 : found->first;
 }
 } // namespace
@@ -61,7 +62,8 @@ TEST_F(FormTest, AddQueenBeeStartsAliveWithBreedZeroFirstAndIsStoredForTheFamily
     // The breeds after the first go by their names, whatever their keys.
     int first = 1;
     for (int key = 2; key < Queen::kBreeds; ++key)
-        if (FoldCase(LanguageText(text_id::kBreedBase + key)) < FoldCase(LanguageText(text_id::kBreedBase + first)))
+        if (FoldCase(LanguageText(text_id::kBreedBase + key)) <
+            FoldCase(LanguageText(text_id::kBreedBase + first)))
             first = key;
     EXPECT_EQ(queen.breed, first);
 }
