@@ -1,5 +1,6 @@
 #include "views/dialogs/AddHousingDialog.h"
 
+#include "Database/Database.h"
 #include "FormFixture.h"
 #include "journal/stores/HousingModel.h"
 #include "language/TextIds.h"
@@ -108,4 +109,23 @@ TEST_F(AddHousingDialogTest, TheNewHousingPageStoresTheChosenTypes) {
     EXPECT_EQ(housing.id_family, 0);
     EXPECT_EQ(housing.type_housing, std::next(GetHousingModel()->GetTypes(false).begin(), 1)->first);
     EXPECT_EQ(housing.type_frame, std::next(GetHousingModel()->GetTypes(true).begin(), 2)->first);
+}
+
+TEST_F(AddHousingDialogTest, ANewHousingThatCannotBeStoredKeepsTheDialogOpen) {
+    bool stillOpen = false;
+    script.QueueDialog([&](platform::Window& window) {
+        auto& dialog = dynamic_cast<Dialog&>(window);
+        TypeHousingName(dialog, u"Warre 2");
+        CRequestFault::FailRequest(1);
+        ClickHousingOk(dialog);
+        CRequestFault::FailRequest(0);
+        stillOpen = dialog.Exists() && dialog.NameEdit().GetText() == u"Warre 2";
+        return platform::IDCANCEL;
+    });
+    const auto housings = GetHousingModel()->GetHousings();
+    ClickSectionButton(CAddChangeInspectView::kHousingsRow);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(script.Boxes().size(), 1u);
+    EXPECT_TRUE(CurrentAs<CAddInspectView>()->Blocks().empty());
+    EXPECT_EQ(GetHousingModel()->GetHousings(), housings);
 }

@@ -3,7 +3,9 @@
 #include "FormFixture.h"
 #include "core/SettingsKeys.h"
 #include "core/Text.h"
+#include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
+#include "journal/stores/QueenBeeModel.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
@@ -13,6 +15,7 @@
 #include "views/forms/InspectForms.h"
 #include "views/forms/PointForms.h"
 #include "views/journal/JournalTreeView.h"
+#include "views/journal/JournalWin.h"
 #include "views/tables/ViewTable.h"
 #include "visual/LanguageText.h"
 
@@ -246,4 +249,55 @@ TEST_F(FormTest, ValuesTheColumnsCannotHoldAreRefusedWithAClearMessage) {
     EXPECT_EQ(RowValue(CAddChangePointView::kNameRow), longName);
     EXPECT_EQ(RowValue(CAddChangePointView::kNoteRow), u"kept");
     EXPECT_EQ(GetPointFamilyModel()->GetPoints(), before);
+}
+
+// Every form's command, its first statement failing: the form stays with the typed value and nothing
+// is stored; the journal's stores and file stay as they were.
+TEST_F(FormTest, EveryFormStaysAsTypedWhenItsCommandFails) {
+    struct Case {
+        int action;
+        int id;
+        int row;
+        const char16_t* typed;
+    };
+    const Case cases[] = {
+        {NAV_ADD_POINT, 0, CAddChangePointView::kNameRow, u"Lost Point"},
+        {NAV_CHANGE_POINT, 1, CAddChangePointView::kNoteRow, u" more"},
+        {NAV_ADD_FAMILY, 1, CAddChangeFamilyView::kNameRow, u"Lost Family"},
+        {NAV_CHANGE_FAMILY, 1, CAddChangeFamilyView::kNameRow, u" more"},
+        {NAV_ADD_INSPECT, 1, CAddChangeInspectView::kFrameRow, u"4"},
+        {NAV_CHANGE_INSPECT, 1, CAddChangeInspectView::kNoteRow, u" more"},
+        {NAV_ADD_QUEEN_BEE, 1, 2, u"Lost Queen"},
+        {NAV_CHANGE_QUEEN_BEE, 1, 7, u" more"},
+    };
+    SeedJournal();
+    OpenJournal();
+    const auto points = GetPointFamilyModel()->GetPoints();
+    const auto families = GetPointFamilyModel()->GetFamilies();
+    const auto inspections = GetInspectModel()->GetInspectionsOfFamily(1);
+    const auto queens = GetQueenBeeModel()->GetQueenBees();
+    for (const Case& c : cases) {
+        Journal().SendMsg(UM_NAVIGATE, c.action, c.id);
+        platform::test::Pump();
+        TypeInto(c.row, c.typed);
+        const std::u16string typed = RowValue(c.row);
+        script.ClearBoxes();
+        CRequestFault::FailRequest(1);
+        ClickFormButton(kSave);
+        platform::test::Pump();
+        CRequestFault::FailRequest(0);
+        EXPECT_EQ(script.Boxes().size(), 1u) << c.action;
+        ASSERT_NE(dynamic_cast<CAddChangeView*>(Current()), nullptr) << c.action;
+        EXPECT_TRUE(Form().Accepts(0, 0, c.action));
+        EXPECT_EQ(RowValue(c.row), typed) << c.action;
+        ClickFormButton(kCancel);
+        ExpectBrowsingView();
+    }
+    for (int pass = 0; pass < 2; ++pass) { // the stores, then the file read again
+        EXPECT_EQ(GetPointFamilyModel()->GetPoints(), points);
+        EXPECT_EQ(GetPointFamilyModel()->GetFamilies(), families);
+        EXPECT_EQ(GetInspectModel()->GetInspectionsOfFamily(1), inspections);
+        EXPECT_EQ(GetQueenBeeModel()->GetQueenBees(), queens);
+        ReloadStores();
+    }
 }
