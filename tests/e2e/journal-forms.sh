@@ -20,6 +20,7 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
+trap "exit 143" INT TERM
 fail() {
   echo "FAILED: $*" >&2
   [ -n "${journal:-}" ] && import -window "$journal" "$shots/e2e-failure.png" 2>/dev/null
