@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
   tzdata
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 missing=()

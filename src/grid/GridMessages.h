@@ -11,4 +11,8 @@ enum GridMessage : unsigned {
     // A row of a grid window was double-clicked: first parameter the grid window's id, second the
     // row's id. Posted, so that the owner may close the grid in answer.
     UM_GRID_DBLCLK = 0x411,
+    // Tab, Shift+Tab or Escape was pressed on a strip button: first parameter the key, second
+    // MakeParam(button id, modifier flags). Sent to the host; nonzero when the host moved the focus or
+    // acted, so the button leaves the key alone.
+    UM_STRIP_KEY = 0x412,
 };

@@ -109,6 +109,10 @@ inline constexpr TextId kAddQueenBee = 8458;
 inline constexpr TextId kChangeQueenBee = 8459;
 inline constexpr TextId kDeleteHousing = 8460;
 
+// What a form says of a value its column cannot hold: "%s" the row's caption, "%d" the limit.
+inline constexpr TextId kTextTooLong = 8464;
+inline constexpr TextId kNumberTooLarge = 8465;
+
 inline constexpr TextId kJournalTab = 8704;
 inline constexpr TextId kQueenBeesTab = 8705;
 
@@ -155,6 +159,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {8193, 8193}, // tree style
     {8208, 8214}, // questions, housing dialogs, period
     {8448, 8460}, // navigation menu and form titles
+    {8464, 8465}, // values a form cannot store
     {8704, 8705}, // journal tabs
     {8720, 8733}, // family types
     {8736, 8743}, // housing types

@@ -60,6 +60,14 @@ void JournalWindowTest::SeedJournal() {
     ReloadStores();
 }
 
+void JournalWindowTest::RestartProgram() {
+    m_application->Release();
+    DestroySingletons();
+    platform::test::Pump();
+    m_application = GetApplicationObject();
+    m_application->InitInstance();
+}
+
 void JournalWindowTest::ReloadStores() {
     DestroyJournalStores();
     LoadJournalStores();

@@ -60,12 +60,13 @@ TEST_F(NavigationTreeTest, ContextMenuEntriesFollowTheSelectedKind) {
         int chosen;
         int viewCodeAfter;
     };
-    // Entries 1 (add point), 3 (change point), 4 (add family), 5 (change family) and 7 (add inspection)
-    // navigate to forms that are not plugged in yet, so the empty view answers.
-    const Case cases[] = {{{KIND_POINT, 1}, 3, VIEW_EMPTY},
-                          {{KIND_POINT, 1}, 4, VIEW_EMPTY},
-                          {{KIND_FAMILY, 1}, 5, VIEW_EMPTY},
-                          {{KIND_FAMILY, 1}, 7, VIEW_EMPTY}};
+    // Entries 3 (change point), 4 (add family), 5 (change family), 7 (add inspection) and 8 (add queen
+    // bee) open their forms for the item chosen.
+    const Case cases[] = {{{KIND_POINT, 1}, 3, 8},
+                          {{KIND_POINT, 1}, 4, 9},
+                          {{KIND_FAMILY, 1}, 5, 10},
+                          {{KIND_FAMILY, 1}, 7, 11},
+                          {{KIND_FAMILY, 1}, 8, 13}};
     ExpandPoint(1);
     for (const Case& c : cases) {
         script.QueueMenuChoice(c.chosen);
@@ -74,6 +75,7 @@ TEST_F(NavigationTreeTest, ContextMenuEntriesFollowTheSelectedKind) {
         EXPECT_EQ(script.MenusShown(), menus + 1);
         EXPECT_EQ(Tree().SelectedKey(), c.key);
         EXPECT_EQ(TreeView().State().viewCode, c.viewCodeAfter) << c.chosen;
+        EXPECT_EQ(TreeView().State().currentId, c.key.id) << c.chosen;
         // Back to browsing.
         Journal().SendMsg(UM_NAVIGATE, NAV_NONE, 0);
     }

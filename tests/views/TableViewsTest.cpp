@@ -149,9 +149,11 @@ TEST_F(JournalWindowTest, ButtonsActOnTheSelectedRowAndDeleteAsksFirst) {
     platform::test::Pump();
     EXPECT_EQ(TreeView().Tree().FindItem({KIND_FAMILY, 2}), 0);
 
-    // Add carries the point: the add-family slot is empty, so the empty view answers with the id kept.
+    // Add carries the point: the add-family form opens for it.
     ClickButton(families, CViewTable::kAddButton);
-    EXPECT_EQ(Current(), TreeView().Views().EmptyView());
+    EXPECT_EQ(Current(), TreeView().Views().ViewIn(RightHandSlot::AddFamily));
+    EXPECT_EQ(TreeView().State().viewCode, 9);
+    EXPECT_EQ(TreeView().State().currentId, 1);
 }
 
 TEST_F(JournalWindowTest, APointAboveSixteenBitsIsDeletedFromThePointsTable) {

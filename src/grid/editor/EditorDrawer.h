@@ -30,6 +30,8 @@ public:
     std::u16string ItemCaption(int id) const;
     void ClearItems();
 
+    // Gives the row the focus; nullptr leaves no row focused.
+    void Focus(CEditorItem* row) { MoveFocus(row); }
     bool HandleKey(int key, int modifiers, char16_t character = 0);
     void FocusNext();
     void FocusPrevious();

@@ -1,14 +1,38 @@
 #include "grid/host/ButtonStrip.h"
 
+#include "grid/GridMessages.h"
 #include "platform/Canvas.h"
 #include "platform/SystemColors.h"
+
+namespace {
+
+// A strip button as the keyboard meets it: Enter presses it like Space, and Tab and Escape go to the
+// host first, which may walk the focus on through its own surface.
+class CStripButton final : public platform::Button {
+protected:
+    bool OnKey(const platform::KeyEvent& event) override {
+        if (event.kind != platform::WM_KEYDOWN)
+            return false;
+        if (event.key == platform::VK_RETURN) {
+            OnClicked();
+            return true;
+        }
+        if (event.key != platform::VK_TAB && event.key != platform::VK_ESCAPE)
+            return false;
+        platform::Window* host = GetParent();
+        return host && host->SendMsg(UM_STRIP_KEY, static_cast<std::intptr_t>(event.key),
+                                     platform::MakeParam(GetId(), static_cast<int>(event.modifiers))) != 0;
+    }
+};
+
+} // namespace
 
 CButtonStrip::CButtonStrip(std::vector<StripButton> buttons) : m_specs(std::move(buttons)) {}
 
 void CButtonStrip::Create(platform::Window& parent) {
     m_buttons.clear();
     for (const StripButton& spec : m_specs) {
-        auto button = std::make_unique<platform::Button>();
+        std::unique_ptr<platform::Button> button = std::make_unique<CStripButton>();
         button->Create(parent, {}, spec.id, platform::BS_PUSHBUTTON, spec.caption);
         button->Enable(!spec.needsSelection || m_selectionPresent);
         m_buttons.push_back(std::move(button));

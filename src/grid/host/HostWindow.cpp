@@ -75,6 +75,9 @@ std::intptr_t CHostWindow::OnMessage(unsigned message, std::intptr_t first, std:
         return 0;
     case UM_GRID_SELCHANGE:
         return SendToParent(message, first, second);
+    case UM_STRIP_KEY:
+        return OnStripKey(platform::LowWord(second), static_cast<int>(first), platform::HighWord(second)) ? 1
+                                                                                                          : 0;
     default:
         return CWndImpl::OnMessage(message, first, second);
     }

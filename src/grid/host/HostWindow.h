@@ -31,6 +31,9 @@ protected:
     virtual void PaintContent(platform::Canvas& canvas) = 0;
     // The client area changed size: the surface follows.
     virtual void LayoutContent() {}
+    // Tab, Shift+Tab or Escape on a strip button; true when the host took it (the default leaves it to
+    // the toolkit).
+    virtual bool OnStripKey(int /*buttonId*/, int /*key*/, int /*modifiers*/) { return false; }
 
     void OnCreate() override;
     void OnSize(int width, int height) override;

@@ -167,7 +167,7 @@ void CInspectModel::Store(int id_journal, const InspectInfo& inspect,
     entry.SetHousings(housings, m_texts);
 }
 
-void CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
+bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
                                const InspectInfo& inspect) {
     CJournalCommand command(u"Add Inspect");
     CAddInspectOperation operation;
@@ -185,10 +185,10 @@ void CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& housings, 
         OfferLatest(stored.id_family, id_journal, false);
     });
     command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
-    command.Commit();
+    return command.Commit();
 }
 
-void CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
+bool CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
                                   const std::vector<InspectHousingInfo>& housings,
                                   const InspectInfo& inspect) {
     CJournalCommand command(u"Update Inspect");
@@ -205,7 +205,7 @@ void CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
         OfferLatest(stored.id_family, id_journal, true);
     });
     command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
-    command.Commit();
+    return command.Commit();
 }
 
 void CInspectModel::DeleteInspect(int id_journal) {

@@ -22,9 +22,10 @@ public:
     std::vector<InspectHousingInfo> GetInspectHousings(int id_journal) const;
     FamilySummary GetFamilySummary(int id_family) const;
 
-    void AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
+    // Whether it was stored; a failed statement leaves file and store as they were.
+    bool AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
                     const InspectInfo& inspect);
-    void UpdateInspect(const UserFieldValues& values, int id_journal,
+    bool UpdateInspect(const UserFieldValues& values, int id_journal,
                        const std::vector<InspectHousingInfo>& housings, const InspectInfo& inspect);
     void DeleteInspect(int id_journal);
     // Part of a family's or a point's delete: every inspection of the families, in a few statements

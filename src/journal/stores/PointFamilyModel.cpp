@@ -62,7 +62,7 @@ std::map<int, FamilyInfo> CPointFamilyModel::GetFamiliesOfPoint(int id_point) co
     return RecordsOfList(m_familiesByPoint, id_point, m_families);
 }
 
-void CPointFamilyModel::AddPoint(const UserFieldValues& values, const PointInfo& point) {
+bool CPointFamilyModel::AddPoint(const UserFieldValues& values, const PointInfo& point) {
     CJournalCommand command(u"Add Point");
     CAddPointOperation operation;
     operation.content.name = point.name;
@@ -73,10 +73,10 @@ void CPointFamilyModel::AddPoint(const UserFieldValues& values, const PointInfo&
     const PointInfo stored{point.name, operation.content.id_record, point.note};
     command.AfterCommit([this, id_point, stored] { m_points[id_point] = stored; });
     command.FireAfterCommit(EVENT_POINTS_CHANGED);
-    command.Commit();
+    return command.Commit();
 }
 
-void CPointFamilyModel::ChangePoint(const UserFieldValues& values, int id_point, const PointInfo& point) {
+bool CPointFamilyModel::ChangePoint(const UserFieldValues& values, int id_point, const PointInfo& point) {
     CJournalCommand command(u"Change Point");
     CChangePointOperation operation;
     operation.content.id_point = id_point;
@@ -87,7 +87,7 @@ void CPointFamilyModel::ChangePoint(const UserFieldValues& values, int id_point,
     const PointInfo stored{point.name, operation.content.id_record, point.note};
     command.AfterCommit([this, id_point, stored] { m_points[id_point] = stored; });
     command.FireAfterCommit(EVENT_POINTS_CHANGED);
-    command.Commit();
+    return command.Commit();
 }
 
 void CPointFamilyModel::RenamePoint(int id_point, const std::u16string& name) {
@@ -117,7 +117,7 @@ int CPointFamilyModel::AddFamily(const UserFieldValues& values, const FamilyInfo
     return command.Commit() ? id_family : 0;
 }
 
-void CPointFamilyModel::UpdateFamily(const UserFieldValues& values, int id_family, const FamilyInfo& family) {
+bool CPointFamilyModel::UpdateFamily(const UserFieldValues& values, int id_family, const FamilyInfo& family) {
     CJournalCommand command(u"Update Family");
     CChangeFamilyOperation operation;
     operation.content.id_family = id_family;
@@ -131,7 +131,7 @@ void CPointFamilyModel::UpdateFamily(const UserFieldValues& values, int id_famil
     stored.id_record = operation.content.id_record;
     command.AfterCommit([this, id_family, stored] { m_families[id_family] = stored; });
     command.FireAfterCommit(EVENT_FAMILIES_CHANGED);
-    command.Commit();
+    return command.Commit();
 }
 
 void CPointFamilyModel::RenameFamily(int id_family, const std::u16string& name) {

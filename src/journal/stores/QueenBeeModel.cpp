@@ -91,7 +91,7 @@ int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string
     return command.Commit() ? id : 0;
 }
 
-void CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name,
+bool CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name,
                                     const std::u16string& description, const std::u16string& fert,
                                     std::int64_t date, bool is_dead, int breed) {
     CJournalCommand command;
@@ -123,7 +123,7 @@ void CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name
         m_prefixIndexes.clear();
     });
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
-    command.Commit();
+    return command.Commit();
 }
 
 void CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {

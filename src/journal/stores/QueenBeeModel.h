@@ -38,8 +38,8 @@ public:
     // The new queen bee's id (she has no mother yet), 0 when she could not be stored.
     int AddQueenBee(const std::u16string& fert, const std::u16string& name, const std::u16string& description,
                     std::int64_t date, bool is_dead, int breed, int id_family);
-    // Mother and family stay as they are.
-    void ChangeQueenBee(int id_queen_bee, const std::u16string& name, const std::u16string& description,
+    // Mother and family stay as they are. Whether it was stored.
+    bool ChangeQueenBee(int id_queen_bee, const std::u16string& name, const std::u16string& description,
                         const std::u16string& fert, std::int64_t date, bool is_dead, int breed);
     void SetMother(int id_queen_bee, int id_parent);
     void SetQueenBeeFamily(int id_queen_bee, int id_family);

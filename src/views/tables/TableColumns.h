@@ -53,6 +53,8 @@ public:
     const Values& ValuesOf(int id_record) const;
     // The caption of a user column.
     const std::u16string& NameOf(int columnId) const { return m_fields[columnId - m_baseId].name; }
+    // The user field's type (1 text, 2 integer, 3 real, 4 flag, 5 date).
+    int TypeOf(int columnId) const { return m_fields[columnId - m_baseId].type; }
 
 private:
     struct Field {

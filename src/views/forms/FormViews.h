@@ -1,0 +1,6 @@
+#pragma once
+
+#include "views/right/RightHandViews.h"
+
+// Puts the eight add and change forms into their slots of the right-hand view list.
+void PlugFormViews(RightHandViewCatalogue& catalogue);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "journal/stores/InspectRecords.h"
+#include "views/forms/AddChangeView.h"
+
+#include <vector>
+
+// What the add and change forms of an inspection share: the fixed rows 2 to 11 (date, frames,
+// strength, queen, and the switched wax, bee bread, extracted honey, feeding, disease and note), the
+// housings section (row 12, whose button adds a housing block), the inspections' user fields from row
+// 13 and one block of rows per housing: a section n x 256 with the housing's name and a button that
+// removes the block (after asking), then honey n x 256 + 1, brood + 2, open brood + 3, sealed brood +
+// 4 and marketable honey + 5. The record view settings (event 8) and the housings (event 5) rebuild it.
+class CAddChangeInspectView : public CAddChangeView {
+public:
+    enum Row : int {
+        kDateRow = 2,
+        kFrameRow = 3,
+        kStrengthRow = 4,
+        kQueenRow = 5,
+        kWaxRow = 6,
+        kAmbrosiaRow = 7,
+        kEvacuationRow = 8,
+        kDietingRow = 9,
+        kDiseaseRow = 10,
+        kNoteRow = 11,
+        kHousingsRow = 12,
+        kUserFieldRow = 13,
+    };
+    // Rows of the n-th housing block (n from 1): BlockRow(n, 0) is its section.
+    static constexpr int kBlockStride = 256;
+    enum BlockRow : int {
+        kBlockHoney = 1,
+        kBlockBrood,
+        kBlockOpenBrood,
+        kBlockSealedBrood,
+        kBlockGoodsHoney
+    };
+    static constexpr int BlockRow(int n, int row) { return n * kBlockStride + row; }
+
+    // The housing of a block: a stored housing, or (id 0) one named only in the inspection.
+    struct HousingBlock {
+        int id_housing = 0;
+        std::u16string name;
+    };
+    const std::vector<HousingBlock>& Blocks() const { return m_blocks; }
+
+protected:
+    CAddChangeInspectView(NavigationState* state, FormKind kind);
+
+    void AddRows() override;
+    Owned<ISetting> Switches() override;
+    void OnSectionButton(int id) override;
+
+    void SetBlocks(std::vector<HousingBlock> blocks) { m_blocks = std::move(blocks); }
+    // The rows' inspection of the family, and the rows of its housing blocks.
+    InspectInfo RowsAsInspect(int id_family) const;
+    std::vector<InspectHousingInfo> RowsAsHousings() const;
+
+private:
+    void AddBlock(int n, const HousingBlock& block);
+    void AddHousingBlock();
+    void RemoveBlock(int n);
+
+    std::vector<HousingBlock> m_blocks;
+};
+
+// An inspection of the family that is the record id.
+class CAddInspectView final : public CAddChangeInspectView {
+public:
+    explicit CAddInspectView(NavigationState* state);
+
+protected:
+    void LoadValues() override { SetBlocks({}); }
+    bool Store() override;
+};
+
+class CChangeInspectView final : public CAddChangeInspectView {
+public:
+    explicit CChangeInspectView(NavigationState* state);
+
+protected:
+    void LoadValues() override;
+    bool Store() override;
+};

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# End to end on a real X server (run it through scripts/with-xvfb.sh): the built program starts in an
+# empty folder, the journal opens from the launcher, a point, a family and an inspection are added
+# with the keyboard and the mouse, the program is closed, and Journal.db holds what was typed.
+#   tests/e2e/journal-forms.sh VELMOR SCREENSHOT_FOLDER
+set -euo pipefail
+velmor=$(realpath "$1")
+shots=$(realpath -m "$2")
+mkdir -p "$shots"
+rm -f "$shots/e2e-failure.png"
+[ -x "$velmor" ] || { echo "FAILED: no program at $velmor" >&2; exit 1; }
+
+work=$(mktemp -d)
+velmor_pid=""
+finish() {
+  if [ -n "$velmor_pid" ] && kill -0 "$velmor_pid" 2>/dev/null; then
+    kill "$velmor_pid" 2>/dev/null
+    wait "$velmor_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+trap "exit 143" INT TERM
+fail() {
+  echo "FAILED: $*" >&2
+  [ -n "${journal:-}" ] && import -window "$journal" "$shots/e2e-failure.png" 2>/dev/null
+  exit 1
+}
+
+# Waits up to 20 s for the command to succeed.
+wait_for() {
+  for ((i = 0; i < 200; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The colour of a pixel of a window's client area, as "r,g,b".
+pixel() {
+  import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+# The right-hand view shows a table (its header band is amber at the top) or a form (a grey title
+# row above the amber labels).
+shows_table() { [ "$(pixel "$journal" 204 66)" = "221,165,54" ]; }
+shows_form() { ! shows_table && [ "$(pixel "$journal" 260 100)" = "221,165,54" ]; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Reads the journal beside the running program, waiting for its lock like the program does.
+rows() { sqlite3 -cmd '.timeout 5000' -separator '|' Journal.db "$1"; }
+count() { rows "SELECT COUNT(*) FROM $1"; }
+
+mkdir -p "$work/config" "$work/run" "$work/folder"
+chmod 700 "$work/run"
+cd "$work/folder"
+HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" XDG_STATE_HOME="$work/state" \
+  QT_QPA_PLATFORM=xcb "$velmor" >"$work/velmor.log" 2>&1 &
+velmor_pid=$!
+
+launcher=""
+find_launcher() { launcher=$(xdotool search --onlyvisible --name '^Velmor$' | head -1) && [ -n "$launcher" ]; }
+wait_for find_launcher || fail "no launcher window: $(cat "$work/velmor.log")"
+find_launcher
+import -window "$launcher" "$shots/e2e-launcher.png"
+# The journal's picture button on the launcher.
+click "$launcher" 300 170
+journal=""
+find_journal() { journal=$(xdotool search --onlyvisible --name 'Журнал пасеки|Apiary journal' | head -1) && [ -n "$journal" ]; }
+wait_for find_journal || fail "the journal window did not open"
+find_journal
+# The journal opens in front with the keyboard focus, at its size.
+focused() { [ "$(xdotool getwindowfocus)" = "$journal" ]; }
+wait_for focused || fail "the journal window did not get the focus"
+xdotool getwindowgeometry "$journal" | grep -q "Geometry: 1000x700" || fail "$(xdotool getwindowgeometry "$journal")"
+wait_for shows_table || fail "the points table is not shown"
+
+# A point: Add under the table, then the keyboard only; Enter in the last row saves.
+click "$journal" 265 675
+wait_for shows_form || fail "the add-point form did not open"
+xdotool type --delay 20 "Forest edge"
+xdotool key Tab
+xdotool type --delay 20 "south slope"
+import -window "$journal" "$shots/e2e-add-point.png"
+xdotool key Return
+wait_for shows_table || fail "saving the point did not return to the table"
+wait_for test "$(count points)" = 1 || fail "the point is not on the file"
+
+# A family: the point in the tree, Add, its name typed, Save clicked.
+click "$journal" 60 50
+wait_for shows_table || fail "the families table is not shown"
+click "$journal" 265 675
+wait_for shows_form || fail "the add-family form did not open"
+xdotool type --delay 20 "Queenright 1"
+click "$journal" 265 675
+# Saved, it opens the add-inspection form for the new family.
+wait_for test "$(count families)" = 1 || fail "the family is not on the file"
+wait_for shows_form || fail "the add-inspection form did not open"
+
+# An inspection: Tab from the date to frames and strength, Save by Tab and Enter on the button.
+xdotool key Tab
+xdotool type --delay 20 "9"
+xdotool key Tab
+xdotool type --delay 20 "6"
+import -window "$journal" "$shots/e2e-add-inspection.png"
+click "$journal" 265 675
+wait_for shows_table || fail "saving the inspection did not return to the table"
+wait_for test "$(count journal)" = 1 || fail "the inspection is not on the file"
+
+# Close the journal as the user does, then the launcher with its close button.
+xdotool windowactivate --sync "$journal"
+xdotool key alt+F4
+wait_for test -z "$(xdotool search --onlyvisible --name 'Журнал пасеки|Apiary journal')" || fail "the journal did not close"
+click "$launcher" 510 15
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$velmor_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$velmor_pid" 2>/dev/null && fail "the program did not end"
+wait "$velmor_pid" || fail "the program ended with status $?"
+velmor_pid=""
+
+[ "$(rows 'SELECT name, note FROM points')" = "Forest edge|south slope" ] || fail "points: $(rows 'SELECT * FROM points')"
+[ "$(rows 'SELECT f.name FROM families f JOIN points p ON p.id_point = f.id_point')" = "Queenright 1" ] ||
+  fail "families: $(rows 'SELECT * FROM families')"
+[ "$(rows 'SELECT frame, strength FROM journal j JOIN families f ON f.id_family = j.id_family')" = "9|6" ] ||
+  fail "inspections: $(rows 'SELECT * FROM journal')"
+echo "PASSED: the point, the family and the inspection typed are on Journal.db"

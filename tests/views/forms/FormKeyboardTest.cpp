@@ -1,0 +1,103 @@
+#include "FormFixture.h"
+#include "core/SettingsKeys.h"
+#include "journal/stores/PointFamilyModel.h"
+#include "platform/Registry.h"
+#include "platform/TestInput.h"
+#include "views/forms/PointForms.h"
+#include "views/tables/ViewTable.h"
+
+using Point = CAddChangePointView;
+
+namespace {
+constexpr int kSave = CFormWindow::kSaveButton;
+constexpr int kCancel = CFormWindow::kCancelButton;
+} // namespace
+
+class FormKeyboardTest : public FormTest {
+protected:
+    void SetUp() override {
+        SeedJournal();
+        OpenJournal();
+        ClickTableButton(CViewTable::kAddButton);
+        ASSERT_NE(CurrentAs<CAddPointView>(), nullptr);
+    }
+    platform::Window* Button(int id) { return Form().FormWindow().Strip().Find(id); }
+    // Where the keys go: the focused row of the form, or a button (row 0).
+    std::pair<int, platform::Window*> Stop() {
+        platform::Window* focused = platform::Window::FocusedWindow();
+        return {focused == &Form().FormWindow() ? FocusedRowId() : 0, focused};
+    }
+    void Press(int key, unsigned modifiers = 0) {
+        platform::test::Key(key, 0, modifiers);
+        platform::test::Pump();
+    }
+};
+
+TEST_F(FormKeyboardTest, TabAndShiftTabWalkEveryRowAndBothButtonsRoundAndRound) {
+    platform::Window* form = &Form().FormWindow();
+    EXPECT_EQ(Stop(), std::make_pair(Point::kNameRow, form));
+    const std::pair<int, platform::Window*> forward[] = {
+        {Point::kNoteRow, form}, {Point::kUserFieldRow, form}, {0, Button(kSave)},
+        {0, Button(kCancel)},    {Point::kNameRow, form},
+    };
+    for (const auto& stop : forward) {
+        Press(platform::VK_TAB);
+        EXPECT_EQ(Stop(), stop);
+    }
+    const std::pair<int, platform::Window*> backward[] = {
+        {0, Button(kCancel)},
+        {0, Button(kSave)},
+        {Point::kUserFieldRow, form},
+        {Point::kNoteRow, form},
+    };
+    for (const auto& stop : backward) {
+        Press(platform::VK_TAB, platform::MOD_SHIFT);
+        EXPECT_EQ(Stop(), stop);
+    }
+}
+
+TEST_F(FormKeyboardTest, HiddenRowsAreSkipped) {
+    ClickFormButton(kCancel);
+    ExpectBrowsingView();
+    platform::WriteRegistryValue(u"unchecked", kPointViewSettingsKey, u"check_note");
+    ClickTableButton(CViewTable::kAddButton);
+    Press(platform::VK_TAB);
+    EXPECT_EQ(FocusedRowId(), Point::kUserFieldRow);
+    Press(platform::VK_TAB, platform::MOD_SHIFT);
+    EXPECT_EQ(FocusedRowId(), Point::kNameRow);
+}
+
+TEST_F(FormKeyboardTest, EnterBreaksALineInATextRowAndSavesInTheLastRow) {
+    platform::test::Type(u"Hill");
+    Press(platform::VK_TAB);
+    platform::test::Type(u"a");
+    platform::test::Key(platform::VK_RETURN, u'\r');
+    platform::test::Type(u"b");
+    Press(platform::VK_TAB);
+    platform::test::Type(u"12");
+    EXPECT_EQ(RowValue(Point::kNoteRow), u"a\nb");
+    Press(platform::VK_RETURN, 0);
+    ExpectBrowsingView();
+    const auto points = GetPointFamilyModel()->GetPoints();
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points.rbegin()->second.name, u"Hill");
+    EXPECT_EQ(points.rbegin()->second.note, u"a\nb");
+}
+
+TEST_F(FormKeyboardTest, EnterOnAFocusedButtonPressesItAndEscapeCancelsFromAButtonToo) {
+    platform::test::Type(u"Brook");
+    Press(platform::VK_TAB, platform::MOD_SHIFT); // cancel
+    Press(platform::VK_TAB, platform::MOD_SHIFT); // save
+    ASSERT_EQ(platform::Window::FocusedWindow(), Button(kSave));
+    Press(platform::VK_RETURN);
+    ExpectBrowsingView();
+    EXPECT_EQ(GetPointFamilyModel()->GetPoints().size(), 3u);
+
+    ClickTableButton(CViewTable::kAddButton);
+    platform::test::Type(u"Not kept");
+    Press(platform::VK_TAB, platform::MOD_SHIFT);
+    ASSERT_EQ(platform::Window::FocusedWindow(), Button(kCancel));
+    Press(platform::VK_ESCAPE);
+    ExpectBrowsingView();
+    EXPECT_EQ(GetPointFamilyModel()->GetPoints().size(), 3u);
+}
