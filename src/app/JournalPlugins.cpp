@@ -1,11 +1,19 @@
 #include "app/JournalPlugins.h"
 
-// The forms, the queen bee views and the two manager dialogs are not built yet: their slots stay
-// empty, so the empty view stands in for them and their toolbar buttons show disabled.
+#include "lineage/manager/BQManagerDialog.h"
+#include "views/dialogs/HousingManagerDialog.h"
+
+// The forms and the queen bee views are not built yet: their slots stay empty, so the empty view
+// stands in for them.
 RightHandViewCatalogue JournalRightHandViews() {
     return DefaultRightHandViews();
 }
 
 JournalDialogs JournalToolbarDialogs() {
-    return {};
+    JournalDialogs dialogs;
+    dialogs.housingManager = [](platform::Window& owner) { CHousingManagerDialog().Run(&owner); };
+    dialogs.queenBeeManager = [](platform::Window& owner, int id_family, int id_queen_bee) {
+        CBQManagerDialog(id_family, id_queen_bee).Run(&owner);
+    };
+    return dialogs;
 }
