@@ -6,6 +6,8 @@
 #include "platform/MessageBox.h"
 #include "visual/LanguageText.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::uint32_t kCaptionText = 9228;
 constexpr std::uint32_t kDeleteQuestionText = 8208;
@@ -16,19 +18,32 @@ struct ButtonSpec {
     int x;
     int width;
     std::uint32_t textId;
+    bool follows; // stands right of the button before it, which may push it along
 };
-// Along the bottom, y 241, 14 high; the close button stands alone at the top right.
+// Along the bottom, below the pages; the close button stands alone at the top right.
 constexpr ButtonSpec kButtons[] = {
-    {CBQManagerDialog::kChangeFamilyId, 127, 62, 9229},
-    {CBQManagerDialog::kChangeMotherId, 193, 75, 9230},
-    {CBQManagerDialog::kApplyLineageId, 128, 50, 2},
-    {CBQManagerDialog::kCancelLineageId, 183, 50, 1},
-    {CBQManagerDialog::kAddId, 345, 50, 14},
-    {CBQManagerDialog::kChangeId, 399, 50, 8},
-    {CBQManagerDialog::kDeleteId, 453, 50, 7},
-    {CBQManagerDialog::kSaveId, 345, 50, 2},
-    {CBQManagerDialog::kCancelId, 399, 50, 1},
+    {CBQManagerDialog::kChangeFamilyId, 127, 62, 9229, false},
+    {CBQManagerDialog::kChangeMotherId, 193, 75, 9230, true},
+    {CBQManagerDialog::kApplyLineageId, 128, 50, 2, false},
+    {CBQManagerDialog::kCancelLineageId, 183, 50, 1, true},
+    {CBQManagerDialog::kAddId, 345, 50, 14, false},
+    {CBQManagerDialog::kChangeId, 399, 50, 8, true},
+    {CBQManagerDialog::kDeleteId, 453, 50, 7, true},
+    {CBQManagerDialog::kSaveId, 345, 50, 2, false},
+    {CBQManagerDialog::kCancelId, 399, 50, 1, true},
 };
+// Room a button's frame takes beside its text.
+constexpr int kButtonPadding = 12;
+
+// The page areas are placed in pixels; the rows of the dialog-unit layout below them follow their
+// bottom, so that they stay clear of the pages whatever the dialog font's height.
+constexpr int kGap = 7;
+int ButtonTop() {
+    return CDialogWnd::kLeftArea.bottom + kGap;
+}
+int ButtonHeight() {
+    return platform::Dialog::DialogRect(0, 0, 0, 14).Height();
+}
 
 int QueenBeeOf(TreePick pick) {
     return pick.kind == PICK_QUEEN_BEE ? pick.id : 0;
@@ -41,7 +56,10 @@ CBQManagerDialog::~CBQManagerDialog() {
 }
 
 int CBQManagerDialog::Run(platform::Window* owner) {
-    const int result = DoModal(owner, LanguageText(kCaptionText), 625, 262);
+    const int bottom = ButtonTop() + ButtonHeight() + kGap;
+    const int unitHeight = DialogFont().Height();
+    const int result =
+        DoModal(owner, LanguageText(kCaptionText), 625, (bottom * 8 + unitHeight - 1) / unitHeight);
     m_left.reset();
     m_right.reset();
     return result;
@@ -55,7 +73,8 @@ void CBQManagerDialog::OnInitDialog() {
     using namespace platform;
     m_search.Create(*this, DialogRect(7, 7, 115, 14), kSearchId,
                     WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL);
-    m_tree.Create(*this, DialogRect(7, 24, 115, 231), kTreeId,
+    const platform::Rect tree = DialogRect(7, 24, 115, 231);
+    m_tree.Create(*this, {tree.left, tree.top, tree.right, ButtonTop() + ButtonHeight()}, kTreeId,
                   WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                       TVS_SHOWSELALWAYS);
     m_search.SetFont(DialogFont());
@@ -80,8 +99,16 @@ void CBQManagerDialog::CreateButtons() {
         button.SetFont(DialogFont());
     };
     create(kCloseId, DialogRect(568, 7, 50, 14), 4);
-    for (const ButtonSpec& spec : kButtons)
-        create(spec.id, DialogRect(spec.x, 241, spec.width, 14), spec.textId);
+    // A button is widened to its text (a long translation); the buttons beside it move along.
+    int previousRight = 0;
+    for (const ButtonSpec& spec : kButtons) {
+        const Rect units = DialogRect(spec.x, 0, spec.width, 14);
+        const int left = spec.follows ? std::max(units.left, previousRight + 4) : units.left;
+        const int width =
+            std::max(units.Width(), DialogFont().Measure(LanguageText(spec.textId)).width + kButtonPadding);
+        create(spec.id, RectOfSize(left, ButtonTop(), width, ButtonHeight()), spec.textId);
+        previousRight = left + width;
+    }
     ShowButtons({kChangeFamilyId, kChangeMotherId, kAddId, kChangeId, kDeleteId},
                 {kApplyLineageId, kCancelLineageId, kSaveId, kCancelId});
 }
@@ -121,7 +148,7 @@ void CBQManagerDialog::ShowRight(int type, int id_queen_bee, TreePick pick) {
 }
 
 void CBQManagerDialog::Select(TreePick pick) {
-    platform::TreeItem item = FindPick(m_tree, pick);
+    platform::TreeItem item = pick.kind != PICK_NONE ? FindPick(m_tree, pick) : 0;
     if (item == 0)
         item = m_tree.GetChildItem(platform::TVI_ROOT);
     if (item != 0)

@@ -4,9 +4,6 @@
 #include "visual/LanguageText.h"
 
 namespace {
-// Where the two page areas lie in the dialog's client area.
-constexpr platform::Rect kLeftArea{193, 11, 510, 385};
-constexpr platform::Rect kRightArea{519, 11, 845, 385};
 const platform::Color kBorder = platform::Rgb(130, 135, 144);
 } // namespace
 

@@ -49,6 +49,10 @@ public:
     // The page's area inside its border.
     platform::Rect InnerRect() const;
 
+    // Where the two page areas lie in the dialog's client area, in pixels.
+    static constexpr platform::Rect kLeftArea{193, 11, 510, 385};
+    static constexpr platform::Rect kRightArea{519, 11, 845, 385};
+
 protected:
     // Left page area (tree and change of family or mother) or right one (details, add and change).
     enum class Area { Left, Right };

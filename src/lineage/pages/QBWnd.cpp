@@ -18,8 +18,20 @@ std::u16string BreedText(int breed) {
 void CQBWnd::SetId(int id_queen_bee) {
     m_queen = GetQueenBeeModel()->GetQueenBee(id_queen_bee);
     m_family =
-        m_queen.id_family != 0 ? GetPointFamilyModel()->GetFamily(m_queen.id_family).name : std::u16string();
+        m_queen.id_family != 0 ? GetPointFamilyModel()->GetFamily(m_queen.id_family).name : PageText(9235);
     CDialogWnd::SetId(id_queen_bee);
+}
+
+std::vector<CQBWnd::Field> CQBWnd::Fields() const {
+    std::vector<Field> fields{
+        {9234, m_family},
+        {9222, m_queen.fert},
+        {9221, BreedText(m_queen.breed)},
+        {9220, m_queen.date != 0 ? text::FormatLocalTime(m_queen.date, "%d.%m.%Y") : std::u16string()},
+    };
+    if (!m_queen.description.empty())
+        fields.push_back({9232, m_queen.description});
+    return fields;
 }
 
 void CQBWnd::PaintPage(platform::Canvas& canvas, const platform::Rect& area) {
@@ -35,16 +47,11 @@ void CQBWnd::PaintPage(platform::Canvas& canvas, const platform::Rect& area) {
     y += DrawWrapped(canvas, PageText(m_queen.is_dead ? 9224 : 9223), StateFont(),
                      {left, y, right, area.bottom}, platform::DT_CENTER);
     y += 10;
-    const auto field = [&](int label, const std::u16string& value) {
-        y += DrawWrapped(canvas, PageText(label) + u":", LabelFont(), {left, y, right, area.bottom},
+    for (const Field& field : Fields()) {
+        y += DrawWrapped(canvas, PageText(field.label) + u":", LabelFont(), {left, y, right, area.bottom},
                          platform::DT_LEFT);
-        y += DrawWrapped(canvas, value, ValueFont(), {left, y, right, area.bottom}, platform::DT_CENTER);
+        y +=
+            DrawWrapped(canvas, field.value, ValueFont(), {left, y, right, area.bottom}, platform::DT_CENTER);
         y += kFieldGap;
-    };
-    field(9234, m_family);
-    field(9222, m_queen.fert);
-    field(9221, BreedText(m_queen.breed));
-    field(9220, m_queen.date != 0 ? text::FormatLocalTime(m_queen.date, "%d.%m.%Y") : std::u16string());
-    if (!m_queen.description.empty())
-        field(9232, m_queen.description);
+    }
 }

@@ -29,7 +29,7 @@ void QueueSteps(platform::DialogScript& script, const std::function<void(platfor
 
 void ClickOn(platform::Window& window) {
     ASSERT_TRUE(window.Exists());
-    ASSERT_TRUE(window.IsEnabled());
+    ASSERT_TRUE(window.IsEnabled()) << "control " << window.GetId();
     platform::test::Click(window, {5, 5});
     platform::test::Pump();
 }
