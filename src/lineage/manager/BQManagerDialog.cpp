@@ -221,7 +221,8 @@ void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
 
 std::intptr_t CBQManagerDialog::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     // A box of the lineage was clicked: its queen bee's details show on the right.
-    if (message == platform::WM_NOTIFY && platform::HighWord(first) == CGLWin::kNodeClicked) {
+    if (message == platform::WM_NOTIFY && platform::LowWord(first) == CDialogWnd::kLeftAreaId &&
+        platform::HighWord(first) == CGLWin::kNodeClicked) {
         if (m_rightType == PAGE_DETAILS) {
             m_right->SetId(static_cast<int>(second));
             UpdateButtons();

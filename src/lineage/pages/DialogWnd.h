@@ -52,12 +52,13 @@ public:
     // Where the two page areas lie in the dialog's client area, in pixels.
     static constexpr platform::Rect kLeftArea{193, 11, 510, 385};
     static constexpr platform::Rect kRightArea{519, 11, 845, 385};
+    // The child ids of the pages in the two areas.
+    static constexpr int kLeftAreaId = 1033;
+    static constexpr int kRightAreaId = 1036;
 
 protected:
     // Left page area (tree and change of family or mother) or right one (details, add and change).
     enum class Area { Left, Right };
-    static constexpr int kLeftAreaId = 1033;
-    static constexpr int kRightAreaId = 1036;
 
     explicit CDialogWnd(Area area) : m_area(area) {}
     ~CDialogWnd() override = default;
