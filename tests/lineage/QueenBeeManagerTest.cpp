@@ -128,6 +128,11 @@ TEST_F(QueenBeeManagerTest, TheLineageShowsMotherQueenAndDaughtersInRowsCentredI
                 }
             }
             EXPECT_LE(nodes[8]->y + 60, area.bottom); // Hilda's box came into view
+            // A wheel notch towards the top scrolls back 30 pixels.
+            const int bottomPosition = page.Bar().GetPos();
+            platform::test::Wheel(page, {area.left + 10, area.top + 10}, 120);
+            platform::test::Pump();
+            EXPECT_EQ(page.Bar().GetPos(), std::max(0, bottomPosition - 30));
         },
         0, kAlba);
 }
@@ -176,7 +181,9 @@ TEST_F(QueenBeeManagerTest, AddsAQueenBeeWithTheColonyAndMotherPickedInTheTree) 
         EXPECT_FALSE(dialog.ButtonOf(Manager::kAddId).IsVisible());
         EXPECT_TRUE(dialog.ButtonOf(Manager::kSaveId).IsVisible());
         auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+        EXPECT_FALSE(dialog.ButtonOf(Manager::kSaveId).IsEnabled()); // she has no name yet
         TypeInto(page.Name(), u"Nova");
+        EXPECT_TRUE(dialog.ButtonOf(Manager::kSaveId).IsEnabled());
         TypeInto(page.Fert(), u"open mated");
         page.Breed().SetCurSel(5);
         page.Date().SetTime(text::LocalMidnight(3, 6, 2025));

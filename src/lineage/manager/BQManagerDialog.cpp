@@ -129,6 +129,7 @@ void CBQManagerDialog::UpdateButtons() {
     m_buttons.at(kChangeFamilyId).Enable(lineage);
     m_buttons.at(kChangeMotherId).Enable(lineage);
     m_buttons.at(kApplyLineageId).Enable(m_leftType != PAGE_LINEAGE && m_left && m_left->CanApply());
+    m_buttons.at(kSaveId).Enable(m_rightType != PAGE_DETAILS && m_right && m_right->CanApply());
 }
 
 void CBQManagerDialog::ShowLeft(int type, int id_queen_bee, TreePick pick) {
@@ -192,6 +193,9 @@ void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
     case kTreeId:
         if (code == platform::CN_SELCHANGE)
             OnSelection();
+        return;
+    case CDialogWnd::kRightAreaId: // the name on the add or change page
+        UpdateButtons();
         return;
     case kCloseId:
         EndDialog(0);
@@ -260,6 +264,8 @@ void CBQManagerDialog::DeleteQueenBee() {
 }
 
 void CBQManagerDialog::ApplyRight() {
+    if (!m_right->CanApply())
+        return;
     m_right->Apply();
     BackToDetails();
     // The new or renamed queen bee takes her place in the tree, which keeps its selection.

@@ -71,7 +71,20 @@ void CChangeQBWnd::SetParam(TreePick pick) {
     CDialogWnd::SetParam(pick);
 }
 
+bool CChangeQBWnd::CanApply() const {
+    return !m_name.GetText().empty();
+}
+
+void CChangeQBWnd::OnCommand(int id, int code, platform::Window*) {
+    if (id == kNameId && code == platform::CN_CHANGE)
+        if (platform::Window* dialog = GetParent())
+            dialog->SendMsg(platform::WM_COMMAND, platform::MakeParam(kRightAreaId, platform::CN_CHANGE),
+                            reinterpret_cast<std::intptr_t>(static_cast<platform::Window*>(this)));
+}
+
 bool CChangeQBWnd::Apply() {
+    if (!CanApply())
+        return false;
     CQueenBeeModel& store = *GetQueenBeeModel();
     const int breed = std::max(0, m_breed.GetCurSel());
     const bool dead = !m_alive.GetCheck();

@@ -27,6 +27,8 @@ public:
     bool Open(platform::Window& parent) override;
     void SetId(int id_queen_bee) override;
     void SetParam(TreePick pick) override;
+    // A queen bee needs a name.
+    bool CanApply() const override;
     bool Apply() override;
 
     int PickedFamily() const { return m_pickedFamily; }
@@ -45,6 +47,8 @@ public:
 
 protected:
     void PaintPage(platform::Canvas& canvas, const platform::Rect& area) override;
+    // A change of the name is passed on to the dialog, whose complete button follows CanApply.
+    void OnCommand(int id, int code, platform::Window* from) override;
 
 private:
     Mode m_mode;

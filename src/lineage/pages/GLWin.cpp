@@ -63,6 +63,11 @@ void CGLWin::PaintPage(platform::Canvas& canvas, const platform::Rect&) {
 }
 
 bool CGLWin::OnMouse(const platform::MouseEvent& event) {
+    if (event.kind == platform::WM_MOUSEWHEEL) {
+        m_bar.SetPos(m_bar.GetPos() - event.wheelDelta / 120 * kWheelStep);
+        Invalidate();
+        return true;
+    }
     if (event.kind != platform::WM_LBUTTONDOWN || m_id == 0)
         return false;
     if (m_drawer.HitTest({event.x, event.y}))

@@ -12,6 +12,7 @@ public:
     // The notification code the dialog hears (WM_NOTIFY, second parameter the queen bee's id).
     static constexpr int kNodeClicked = 1;
     static constexpr int kLineStep = 5;
+    static constexpr int kWheelStep = 30;
 
     CGLWin() : CDialogWnd(Area::Left), m_adapter(*this), m_drawer(&m_adapter) {}
 
