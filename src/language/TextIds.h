@@ -133,8 +133,10 @@ inline constexpr TextId kSelectedHousing = 8836;
 
 // Column headers and field labels of points, families and inspections: 8960 to 8980.
 inline constexpr TextId kColumnBase = 8960;
-// Queen bee texts: 9216 to 9242.
+// Queen bee texts: 9216 to 9243.
 inline constexpr TextId kQueenBeeTextBase = 9216;
+// A mother refused because she is the queen bee herself or one of her descendants.
+inline constexpr TextId kMotherWouldBeDescendant = 9243;
 
 // The box after an unexpected failure: caption and question.
 inline constexpr TextId kCrashCaption = 12544;
@@ -168,7 +170,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {8784, 8816}, // diseases
     {8832, 8836}, // housing dialogs
     {8960, 8980}, // columns and field labels
-    {9216, 9242}, // queen bee texts
+    {9216, 9243}, // queen bee texts
     {9248, 9281}, // breeds
     // the box after an unexpected failure
     {12544, 12545},

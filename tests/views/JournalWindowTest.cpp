@@ -68,9 +68,9 @@ TEST_F(JournalWindowTest, OpensWithTabsTreeAndPointsTableLaidOutAndFollowsResize
     EXPECT_EQ(ChildRect(*right), RectOfSize(200, 64, 700, 536));
 
     EXPECT_FALSE(journal.Toolbar().IsButtonEnabled(1111));
-    // The manager dialogs are not plugged in yet: their buttons say so.
-    EXPECT_FALSE(journal.Toolbar().IsButtonEnabled(1110));
-    EXPECT_FALSE(journal.Toolbar().IsButtonEnabled(1112));
+    // The manager dialogs are plugged in.
+    EXPECT_TRUE(journal.Toolbar().IsButtonEnabled(1110));
+    EXPECT_TRUE(journal.Toolbar().IsButtonEnabled(1112));
     EXPECT_TRUE(journal.Toolbar().IsButtonEnabled(1113));
 }
 

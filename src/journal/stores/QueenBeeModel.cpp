@@ -1,5 +1,6 @@
 #include "journal/stores/QueenBeeModel.h"
 
+#include "Database/ErrorBox.h"
 #include "Database/operations/QueenBeeOperations.h"
 #include "Database/tables/QueenBeeTable.h"
 #include "core/EventManager.h"
@@ -7,6 +8,9 @@
 #include "journal/command/JournalCommand.h"
 #include "journal/load/PagedRows.h"
 #include "journal/stores/IdLists.h"
+#include "language/TextIds.h"
+
+#include <set>
 
 CQueenBeeModel* GetQueenBeeModel() {
     return StoreInstance<CQueenBeeModel>::Get();
@@ -151,8 +155,25 @@ void CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {
     command.Commit();
 }
 
-void CQueenBeeModel::SetMother(int id_queen_bee, int id_parent) {
+bool CQueenBeeModel::IsSelfOrDescendant(int id_candidate, int id_queen_bee) const {
+    // Up the candidate's mothers; a file may already hold a loop, so each queen bee is passed once.
+    std::set<int> passed;
+    for (int id = id_candidate; id != 0 && passed.insert(id).second;) {
+        if (id == id_queen_bee)
+            return true;
+        const auto found = m_queenBees.find(id);
+        id = found != m_queenBees.end() ? found->second.id_parent : 0;
+    }
+    return false;
+}
+
+bool CQueenBeeModel::SetMother(int id_queen_bee, int id_parent) {
+    if (IsSelfOrDescendant(id_parent, id_queen_bee)) {
+        ShowDatabaseError(GetText(text_id::kMotherWouldBeDescendant));
+        return false;
+    }
     ChangeParam(QB_PARAM_MOTHER, id_queen_bee, id_parent);
+    return true;
 }
 
 void CQueenBeeModel::SetQueenBeeFamily(int id_queen_bee, int id_family) {

@@ -34,6 +34,8 @@ public:
     // The queen bee whose name shares the longest prefix with text (the first character exactly),
     // the earliest listed on a tie; 0 when no name begins with text's first character.
     int FindQueenBeeByPrefix(const std::u16string& text) const;
+    // Whether the candidate is the queen bee herself or descends from her (0 is neither).
+    bool IsSelfOrDescendant(int id_candidate, int id_queen_bee) const;
 
     // The new queen bee's id (she has no mother yet), 0 when she could not be stored.
     int AddQueenBee(const std::u16string& fert, const std::u16string& name, const std::u16string& description,
@@ -41,7 +43,9 @@ public:
     // Mother and family stay as they are. Whether it was stored.
     bool ChangeQueenBee(int id_queen_bee, const std::u16string& name, const std::u16string& description,
                         const std::u16string& fert, std::int64_t date, bool is_dead, int breed);
-    void SetMother(int id_queen_bee, int id_parent);
+    // Refused (false, with a message) when the mother is the queen bee herself or one of her descendants:
+    // the descent stays a tree.
+    bool SetMother(int id_queen_bee, int id_parent);
     void SetQueenBeeFamily(int id_queen_bee, int id_family);
     // Her daughters lose their mother.
     void DeleteQueenBee(int id_queen_bee);

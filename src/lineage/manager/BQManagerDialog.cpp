@@ -1,0 +1,301 @@
+#include "lineage/manager/BQManagerDialog.h"
+
+#include "journal/stores/QueenBeeModel.h"
+#include "lineage/manager/QueenBeeTree.h"
+#include "lineage/pages/GLWin.h"
+#include "platform/MessageBox.h"
+#include "visual/LanguageText.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::uint32_t kCaptionText = 9228;
+constexpr std::uint32_t kDeleteQuestionText = 8208;
+constexpr std::uint32_t kDeleteCaptionText = 8457;
+
+struct ButtonSpec {
+    int id;
+    int x;
+    int width;
+    std::uint32_t textId;
+    bool follows; // stands right of the button before it, which may push it along
+};
+// Along the bottom, below the pages; the close button stands alone at the top right.
+constexpr ButtonSpec kButtons[] = {
+    {CBQManagerDialog::kChangeFamilyId, 127, 62, 9229, false},
+    {CBQManagerDialog::kChangeMotherId, 193, 75, 9230, true},
+    {CBQManagerDialog::kApplyLineageId, 128, 50, 2, false},
+    {CBQManagerDialog::kCancelLineageId, 183, 50, 1, true},
+    {CBQManagerDialog::kAddId, 345, 50, 14, false},
+    {CBQManagerDialog::kChangeId, 399, 50, 8, true},
+    {CBQManagerDialog::kDeleteId, 453, 50, 7, true},
+    {CBQManagerDialog::kSaveId, 345, 50, 2, false},
+    {CBQManagerDialog::kCancelId, 399, 50, 1, true},
+};
+// Room a button's frame takes beside its text.
+constexpr int kButtonPadding = 12;
+
+// The page areas are placed in pixels; the rows of the dialog-unit layout below them follow their
+// bottom, so that they stay clear of the pages whatever the dialog font's height.
+constexpr int kGap = 7;
+int ButtonTop() {
+    return CDialogWnd::kLeftArea.bottom + kGap;
+}
+int ButtonHeight() {
+    return platform::Dialog::DialogRect(0, 0, 0, 14).Height();
+}
+
+int QueenBeeOf(TreePick pick) {
+    return pick.kind == PICK_QUEEN_BEE ? pick.id : 0;
+}
+} // namespace
+
+CBQManagerDialog::~CBQManagerDialog() {
+    m_left.reset();
+    m_right.reset();
+}
+
+int CBQManagerDialog::Run(platform::Window* owner) {
+    const int bottom = ButtonTop() + ButtonHeight() + kGap;
+    const int unitHeight = DialogFont().Height();
+    const int result =
+        DoModal(owner, LanguageText(kCaptionText), 625, (bottom * 8 + unitHeight - 1) / unitHeight);
+    m_left.reset();
+    m_right.reset();
+    return result;
+}
+
+TreePick CBQManagerDialog::Selection() const {
+    return PickOf(m_tree, m_tree.GetSelectedItem());
+}
+
+void CBQManagerDialog::OnInitDialog() {
+    using namespace platform;
+    m_search.Create(*this, DialogRect(7, 7, 115, 14), kSearchId,
+                    WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL);
+    const platform::Rect tree = DialogRect(7, 24, 115, 231);
+    m_tree.Create(*this, {tree.left, tree.top, tree.right, ButtonTop() + ButtonHeight()}, kTreeId,
+                  WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                      TVS_SHOWSELALWAYS);
+    m_search.SetFont(DialogFont());
+    m_tree.SetFont(DialogFont());
+    CreateButtons();
+    m_left = CreatePage(PAGE_LINEAGE, *this);
+    m_right = CreatePage(PAGE_DETAILS, *this);
+    FillQueenBeeTree(m_tree);
+    TreePick preset{};
+    if (m_presetQueenBee != 0)
+        preset = {PICK_QUEEN_BEE, m_presetQueenBee};
+    else if (m_presetFamily != 0)
+        preset = {PICK_FAMILY, m_presetFamily};
+    Select(preset);
+}
+
+void CBQManagerDialog::CreateButtons() {
+    using namespace platform;
+    const auto create = [&](int id, const Rect& rect, std::uint32_t textId) {
+        Button& button = m_buttons[id];
+        button.Create(*this, rect, id, WS_VISIBLE | WS_TABSTOP, LanguageText(textId));
+        button.SetFont(DialogFont());
+    };
+    create(kCloseId, DialogRect(568, 7, 50, 14), 4);
+    // A button is widened to its text (a long translation); the buttons beside it move along.
+    int previousRight = 0;
+    for (const ButtonSpec& spec : kButtons) {
+        const Rect units = DialogRect(spec.x, 0, spec.width, 14);
+        const int left = spec.follows ? std::max(units.left, previousRight + 4) : units.left;
+        const int width =
+            std::max(units.Width(), DialogFont().Measure(LanguageText(spec.textId)).width + kButtonPadding);
+        create(spec.id, RectOfSize(left, ButtonTop(), width, ButtonHeight()), spec.textId);
+        previousRight = left + width;
+    }
+    ShowButtons({kChangeFamilyId, kChangeMotherId, kAddId, kChangeId, kDeleteId},
+                {kApplyLineageId, kCancelLineageId, kSaveId, kCancelId});
+}
+
+void CBQManagerDialog::ShowButtons(std::initializer_list<int> shown, std::initializer_list<int> hidden) {
+    for (int id : shown)
+        m_buttons.at(id).Show(true);
+    for (int id : hidden)
+        m_buttons.at(id).Show(false);
+    UpdateButtons();
+}
+
+void CBQManagerDialog::UpdateButtons() {
+    const bool showing = m_rightType == PAGE_DETAILS && m_right && m_right->GetId() != 0;
+    m_buttons.at(kChangeId).Enable(showing);
+    m_buttons.at(kDeleteId).Enable(showing);
+    const bool lineage = m_leftType == PAGE_LINEAGE && m_left && m_left->GetId() != 0;
+    m_buttons.at(kChangeFamilyId).Enable(lineage);
+    m_buttons.at(kChangeMotherId).Enable(lineage);
+    m_buttons.at(kApplyLineageId).Enable(m_leftType != PAGE_LINEAGE && m_left && m_left->CanApply());
+    m_buttons.at(kSaveId).Enable(m_rightType != PAGE_DETAILS && m_right && m_right->CanApply());
+}
+
+void CBQManagerDialog::ShowLeft(int type, int id_queen_bee, TreePick pick) {
+    m_left.reset();
+    m_left = CreatePage(type, *this);
+    m_leftType = type;
+    m_left->SetId(id_queen_bee);
+    m_left->SetParam(pick);
+}
+
+void CBQManagerDialog::ShowRight(int type, int id_queen_bee, TreePick pick) {
+    m_right.reset();
+    m_right = CreatePage(type, *this);
+    m_rightType = type;
+    m_right->SetId(id_queen_bee);
+    m_right->SetParam(pick);
+}
+
+void CBQManagerDialog::Select(TreePick pick) {
+    platform::TreeItem item = pick.kind != PICK_NONE ? FindPick(m_tree, pick) : 0;
+    if (item == 0)
+        item = m_tree.GetChildItem(platform::TVI_ROOT);
+    if (item != 0)
+        SelectShown(m_tree, item);
+    OnSelection();
+}
+
+void CBQManagerDialog::OnSelection() {
+    const TreePick pick = Selection();
+    if (m_leftType == PAGE_LINEAGE)
+        m_left->SetId(QueenBeeOf(pick));
+    m_left->SetParam(pick);
+    if (m_rightType == PAGE_DETAILS)
+        m_right->SetId(QueenBeeOf(pick));
+    else if (m_rightType == PAGE_ADD_QUEEN_BEE)
+        m_right->SetParam(pick);
+    UpdateButtons();
+}
+
+void CBQManagerDialog::OnSearch() {
+    const int found = GetQueenBeeModel()->FindQueenBeeByPrefix(m_search.GetText());
+    if (found == 0)
+        return;
+    if (const platform::TreeItem item = FindPick(m_tree, {PICK_QUEEN_BEE, found})) {
+        SelectShown(m_tree, item);
+        OnSelection();
+    }
+}
+
+void CBQManagerDialog::Refill(TreePick keep) {
+    FillQueenBeeTree(m_tree);
+    Select(keep);
+}
+
+void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
+    switch (id) {
+    case kSearchId:
+        if (code == platform::CN_CHANGE)
+            OnSearch();
+        return;
+    case kTreeId:
+        if (code == platform::CN_SELCHANGE)
+            OnSelection();
+        return;
+    case CDialogWnd::kRightAreaId: // the name on the add or change page
+        UpdateButtons();
+        return;
+    case kCloseId:
+        EndDialog(0);
+        return;
+    case kAddId:
+        return AddQueenBee();
+    case kChangeId:
+        return ChangeQueenBee();
+    case kDeleteId:
+        return DeleteQueenBee();
+    case kSaveId:
+        return ApplyRight();
+    case kCancelId:
+        return BackToDetails();
+    case kChangeFamilyId:
+        return ChangeLineage(PAGE_CHANGE_FAMILY);
+    case kChangeMotherId:
+        return ChangeLineage(PAGE_CHANGE_MOTHER);
+    case kApplyLineageId:
+        return ApplyLeft();
+    case kCancelLineageId:
+        return BackToLineage();
+    default:
+        platform::Dialog::OnCommand(id, code, from);
+    }
+}
+
+std::intptr_t CBQManagerDialog::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+    // A box of the lineage was clicked: its queen bee's details show on the right.
+    if (message == platform::WM_NOTIFY && platform::LowWord(first) == CDialogWnd::kLeftAreaId &&
+        platform::HighWord(first) == CGLWin::kNodeClicked) {
+        if (m_rightType == PAGE_DETAILS) {
+            m_right->SetId(static_cast<int>(second));
+            UpdateButtons();
+        }
+        return 0;
+    }
+    return platform::Dialog::OnMessage(message, first, second);
+}
+
+void CBQManagerDialog::AddQueenBee() {
+    ShowRight(PAGE_ADD_QUEEN_BEE, 0, Selection());
+    ShowButtons({kSaveId, kCancelId}, {kAddId, kChangeId, kDeleteId});
+}
+
+void CBQManagerDialog::ChangeQueenBee() {
+    const int shown = m_right->GetId();
+    if (shown == 0)
+        return;
+    ShowRight(PAGE_CHANGE_QUEEN_BEE, shown, {PICK_QUEEN_BEE, shown});
+    ShowButtons({kSaveId, kCancelId}, {kAddId, kChangeId, kDeleteId});
+}
+
+void CBQManagerDialog::DeleteQueenBee() {
+    const int shown = m_right->GetId();
+    if (shown == 0)
+        return;
+    const std::u16string question =
+        LanguageText(kDeleteQuestionText) + u" '" + GetQueenBeeModel()->GetQueenBee(shown).name + u"'.";
+    if (platform::MessageBox(this, question, LanguageText(kDeleteCaptionText),
+                             platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+        return;
+    const TreePick keep = Selection();
+    GetQueenBeeModel()->DeleteQueenBee(shown);
+    Refill(keep.kind == PICK_QUEEN_BEE && keep.id == shown ? TreePick{} : keep);
+}
+
+void CBQManagerDialog::ApplyRight() {
+    if (!m_right->CanApply())
+        return;
+    m_right->Apply();
+    BackToDetails();
+    // The new or renamed queen bee takes her place in the tree, which keeps its selection.
+    Refill(Selection());
+}
+
+void CBQManagerDialog::BackToDetails() {
+    ShowRight(PAGE_DETAILS, QueenBeeOf(Selection()), Selection());
+    ShowButtons({kAddId, kChangeId, kDeleteId}, {kSaveId, kCancelId});
+}
+
+void CBQManagerDialog::ChangeLineage(int type) {
+    const int remembered = m_left->GetId();
+    if (remembered == 0)
+        return;
+    // The family page starts from her own colony; the mother page from what the tree has selected.
+    const TreePick pick = type == PAGE_CHANGE_FAMILY ? TreePick{PICK_QUEEN_BEE, remembered} : Selection();
+    ShowLeft(type, remembered, pick);
+    ShowButtons({kApplyLineageId, kCancelLineageId}, {kChangeFamilyId, kChangeMotherId});
+}
+
+void CBQManagerDialog::ApplyLeft() {
+    if (!m_left->CanApply())
+        return;
+    m_left->Apply();
+    BackToLineage();
+    Refill(Selection());
+}
+
+void CBQManagerDialog::BackToLineage() {
+    ShowLeft(PAGE_LINEAGE, QueenBeeOf(Selection()), Selection());
+    ShowButtons({kChangeFamilyId, kChangeMotherId}, {kApplyLineageId, kCancelLineageId});
+}

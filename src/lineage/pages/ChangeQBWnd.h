@@ -1,0 +1,66 @@
+#pragma once
+
+#include "lineage/pages/DialogWnd.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/DatePicker.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Static.h"
+
+// The page that adds a queen bee (with the colony and the mother picked in the dialog's tree, each
+// taken when its box is ticked) or changes the one shown.
+class CChangeQBWnd : public CDialogWnd {
+public:
+    enum class Mode { Add, Change };
+    enum ControlId : int {
+        kNameId = 1101,
+        kDateId,
+        kBreedId,
+        kAliveId,
+        kFertId,
+        kDescriptionId,
+        kTakeFamilyId,
+        kTakeMotherId,
+    };
+
+    explicit CChangeQBWnd(Mode mode) : CDialogWnd(Area::Right), m_mode(mode) {}
+
+    bool Open(platform::Window& parent) override;
+    void SetId(int id_queen_bee) override;
+    void SetParam(TreePick pick) override;
+    // A queen bee needs a name.
+    bool CanApply() const override;
+    bool Apply() override;
+
+    int PickedFamily() const { return m_pickedFamily; }
+    int PickedMother() const { return m_pickedMother; }
+    // The id AddQueenBee gave the last queen bee this page added.
+    int AddedId() const { return m_added; }
+
+    platform::Edit& Name() { return m_name; }
+    platform::DatePicker& Date() { return m_date; }
+    platform::ComboBox& Breed() { return m_breed; }
+    platform::CheckBox& Alive() { return m_alive; }
+    platform::Edit& Fert() { return m_fert; }
+    platform::Edit& Description() { return m_description; }
+    platform::CheckBox& TakeFamily() { return m_takeFamily; }
+    platform::CheckBox& TakeMother() { return m_takeMother; }
+
+protected:
+    void PaintPage(platform::Canvas& canvas, const platform::Rect& area) override;
+    // A change of the name is passed on to the dialog, whose complete button follows CanApply.
+    void OnCommand(int id, int code, platform::Window* from) override;
+
+private:
+    Mode m_mode;
+    int m_pickedFamily = 0;
+    int m_pickedMother = 0;
+    int m_added = 0;
+    platform::Edit m_name;
+    platform::DatePicker m_date;
+    platform::ComboBox m_breed;
+    platform::CheckBox m_alive;
+    platform::Edit m_fert;
+    platform::Edit m_description;
+    platform::CheckBox m_takeFamily;
+    platform::CheckBox m_takeMother;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Base.h"
+#include "lineage/pages/DialogWnd.h"
+
+// The pages of the queen bee manager by type.
+enum PageType : int {
+    PAGE_DETAILS = 0,          // CQBWnd
+    PAGE_LINEAGE = 1,          // CGLWin
+    PAGE_ADD_QUEEN_BEE = 2,    // CChangeQBWnd, add mode
+    PAGE_CHANGE_QUEEN_BEE = 3, // CChangeQBWnd, change mode
+    PAGE_CHANGE_FAMILY = 4,    // CChangeGLWnd, family mode
+    PAGE_CHANGE_MOTHER = 5,    // CChangeGLWnd, mother mode
+};
+
+// Makes the page of the type and opens it in the dialog; null for an unknown type.
+Owned<IDialogWnd> CreatePage(int type, platform::Window& parent);

@@ -1,0 +1,326 @@
+#include "../views/dialogs/DialogTestSupport.h"
+#include "QueenBeeManagerFixture.h"
+#include "core/Date.h"
+#include "core/Text.h"
+#include "journal/stores/QueenBeeModel.h"
+#include "lineage/manager/QueenBeeTree.h"
+#include "lineage/pages/ChangeGLWnd.h"
+#include "lineage/pages/ChangeQBWnd.h"
+#include "lineage/pages/GLWin.h"
+#include "lineage/pages/QBWnd.h"
+#include "platform/MessageBox.h"
+#include "platform/Screenshot.h"
+#include "platform/TestInput.h"
+#include "visual/LanguageText.h"
+
+#include <algorithm>
+
+using Manager = CBQManagerDialog;
+
+namespace {
+const std::uint32_t kBlack = platform::PixelOf(platform::Rgb(0, 0, 0));
+const std::uint32_t kWhite = platform::PixelOf(platform::Rgb(255, 255, 255));
+const std::uint32_t kAmber = platform::PixelOf(CSTreeDrawer::kSelectedFill);
+
+int ShownDetails(Manager& dialog) {
+    EXPECT_EQ(dialog.RightType(), PAGE_DETAILS);
+    return dialog.RightPage()->GetId();
+}
+} // namespace
+
+TEST_F(QueenBeeManagerTest, TheTreeHoldsPointsFamiliesQueenBeesAndAllQueenBeesSortedByName) {
+    RunManager([&](Manager& dialog) {
+        platform::Tree& tree = dialog.Tree();
+        const platform::TreeItem heath = tree.GetChildItem(platform::TVI_ROOT);
+        EXPECT_EQ(tree.GetItemText(heath), u"Heath"); // before Linden Grove
+        // The toolbar opens it without a preset: the first item is selected.
+        EXPECT_EQ(tree.GetSelectedItem(), heath);
+        EXPECT_EQ(dialog.Selection(), (TreePick{PICK_POINT, 70000}));
+        const platform::TreeItem linden = tree.GetNextSiblingItem(heath);
+        const platform::TreeItem all = tree.GetNextSiblingItem(linden);
+        EXPECT_EQ(tree.GetItemText(all), LanguageText(36));
+        EXPECT_EQ(tree.GetItemData(all), 0);
+        std::vector<std::u16string> names;
+        for (auto item = tree.GetChildItem(all); item; item = tree.GetNextSiblingItem(item))
+            names.push_back(tree.GetItemText(item));
+        EXPECT_EQ(names, (std::vector<std::u16string>{u"Alba", u"Alina", u"Alma", u"Bella", u"Clara", u"Dora",
+                                                      u"Elsa", u"Flora", u"Grace", u"Greta", u"Hilda",
+                                                      u"Iris", u"Queen A"}));
+        const platform::TreeItem amber = FindPick(tree, {PICK_FAMILY, 1});
+        EXPECT_EQ(tree.GetParentItem(amber), linden);
+        EXPECT_EQ(tree.GetItemText(tree.GetChildItem(amber)), u"Alba");
+        // Nothing shown: nothing to change or delete.
+        EXPECT_EQ(Lineage(dialog).GetId(), 0);
+        EXPECT_FALSE(dialog.ButtonOf(Manager::kChangeId).IsEnabled());
+        EXPECT_FALSE(dialog.ButtonOf(Manager::kChangeMotherId).IsEnabled());
+        EXPECT_FALSE(dialog.ButtonOf(Manager::kSaveId).IsVisible());
+    });
+}
+
+TEST_F(QueenBeeManagerTest, APresetQueenBeeOrFamilyIsSelected) {
+    RunManager(
+        [&](Manager& dialog) {
+            EXPECT_EQ(dialog.Selection(), (TreePick{PICK_QUEEN_BEE, kAlba}));
+            EXPECT_EQ(Lineage(dialog).GetId(), kAlba);
+            EXPECT_EQ(ShownDetails(dialog), kAlba);
+        },
+        0, kAlba);
+    RunManager(
+        [&](Manager& dialog) {
+            EXPECT_EQ(dialog.Selection(), (TreePick{PICK_FAMILY, 70001}));
+        },
+        70001, 0);
+}
+
+TEST_F(QueenBeeManagerTest, SearchSelectsTheQueenBeeByNamePrefix) {
+    RunManager([&](Manager& dialog) {
+        TypeInto(dialog.Search(), u"Alm");
+        EXPECT_EQ(dialog.Selection(), (TreePick{PICK_QUEEN_BEE, kAlma}));
+        EXPECT_EQ(ShownDetails(dialog), kAlma);
+        platform::test::Key(platform::VK_BACK);
+        platform::test::Pump();
+        EXPECT_EQ(dialog.Selection(), (TreePick{PICK_QUEEN_BEE, kAlba})); // "Al": the first loaded
+        EXPECT_EQ(Lineage(dialog).GetId(), kAlba);
+        platform::test::Type(u"in");
+        platform::test::Pump();
+        EXPECT_EQ(dialog.Selection(), (TreePick{PICK_QUEEN_BEE, kAlina}));
+    });
+}
+
+// The lineage page is 298 pixels wide inside its border and bar: Grace above Alba, her seven daughters
+// in rows of 2, 2, 2 and 1, each box centred in its 149-pixel column.
+TEST_F(QueenBeeManagerTest, TheLineageShowsMotherQueenAndDaughtersInRowsCentredInTheirColumns) {
+    RunManager(
+        [&](Manager& dialog) {
+            CGLWin& page = Lineage(dialog);
+            const platform::Rect area = page.TreeArea();
+            ASSERT_EQ(area.Width(), 298);
+            const auto& nodes = page.Drawer().Nodes();
+            ASSERT_EQ(nodes.size(), 9u);
+            EXPECT_EQ(nodes[0]->id_queen_bee, kGrace);
+            EXPECT_EQ(nodes[1]->name, u"Alba");
+            // The last row lies below the page: the bar brings it up, 5 pixels a line.
+            EXPECT_GT(page.Bar().GetRangeHigh(), area.Height());
+            for (int shown : {0, 1}) {
+                if (shown == 1)
+                    for (int line = 0; line < 20; ++line)
+                        page.SendMsg(platform::WM_VSCROLL, platform::SB_LINEDOWN, 0);
+                const int scrolled = page.Bar().GetPos();
+                EXPECT_EQ(scrolled,
+                          shown == 0 ? 0 : std::min(100, page.Bar().GetRangeHigh() - area.Height() + 1));
+                platform::test::Pump();
+                const platform::Bitmap shot = platform::RenderWindow(page);
+                for (int i = 0; i < 7; ++i) {
+                    const int x = area.left + (i < 6 ? 24 + (i % 2) * 149 : 99);
+                    const int y = area.top + 160 + 70 * (i / 2) - scrolled;
+                    SCOPED_TRACE(i);
+                    EXPECT_EQ(nodes[2 + i]->x, x);
+                    EXPECT_EQ(nodes[2 + i]->y, y);
+                    if (y + 60 > area.bottom)
+                        continue; // not in the page at this position
+                    EXPECT_EQ(shot.GetPixel(x - 1, y + 30), kWhite);
+                    EXPECT_EQ(shot.GetPixel(x, y + 30), kBlack);
+                    EXPECT_EQ(shot.GetPixel(x + 99, y + 30), kBlack);
+                    EXPECT_EQ(shot.GetPixel(x + 100, y + 30), kWhite);
+                    EXPECT_EQ(shot.GetPixel(x + 3, y - 1), kWhite);
+                    EXPECT_EQ(shot.GetPixel(x + 3, y), kBlack);
+                    EXPECT_EQ(shot.GetPixel(x + 3, y + 59), kBlack);
+                }
+            }
+            EXPECT_LE(nodes[8]->y + 60, area.bottom); // Hilda's box came into view
+            // A wheel notch towards the top scrolls back 30 pixels.
+            const int bottomPosition = page.Bar().GetPos();
+            platform::test::Wheel(page, {area.left + 10, area.top + 10}, 120);
+            platform::test::Pump();
+            EXPECT_EQ(page.Bar().GetPos(), std::max(0, bottomPosition - 30));
+        },
+        0, kAlba);
+}
+
+TEST_F(QueenBeeManagerTest, ClickingADaughterSelectsHerBoxAndShowsHerDetails) {
+    RunManager(
+        [&](Manager& dialog) {
+            CGLWin& page = Lineage(dialog);
+            const treeNode dora = *page.Drawer().Nodes()[4];
+            platform::test::Click(page, {dora.x + 50, dora.y + 5});
+            platform::test::Pump();
+            EXPECT_TRUE(page.Drawer().Nodes()[4]->selected);
+            EXPECT_EQ(platform::RenderWindow(page).GetPixel(dora.x + 3, dora.y + 3), kAmber);
+            EXPECT_EQ(ShownDetails(dialog), 70003);
+            EXPECT_EQ(page.GetId(), kAlba); // the lineage stays Alba's
+        },
+        0, kAlba);
+}
+
+TEST_F(QueenBeeManagerTest, TheDetailsPageLabelsTheColonyAndLeavesOutAnEmptyDescription) {
+    RunManager(
+        [&](Manager& dialog) {
+            auto& details = dynamic_cast<CQBWnd&>(*dialog.RightPage());
+            std::vector<int> labels;
+            for (const CQBWnd::Field& field : details.Fields())
+                labels.push_back(field.label);
+            EXPECT_EQ(labels, (std::vector<int>{9234, 9222, 9221, 9220, 9232}));
+            EXPECT_EQ(details.Fields().front().value, u"Amber");
+            EXPECT_EQ(details.Fields()[2].value, LanguageText(9248 + 3));
+            EXPECT_EQ(details.Fields()[3].value, u"10.05.2023");
+
+            ClickPick(dialog, PICK_QUEEN_BEE, kAlina);
+            labels.clear();
+            for (const CQBWnd::Field& field : details.Fields())
+                labels.push_back(field.label);
+            EXPECT_EQ(labels, (std::vector<int>{9234, 9222, 9221, 9220}));
+            EXPECT_EQ(details.Fields().front().value, LanguageText(9235)); // no colony
+        },
+        0, kAlba);
+}
+
+TEST_F(QueenBeeManagerTest, AddsAQueenBeeWithTheColonyAndMotherPickedInTheTree) {
+    RunManager([&](Manager& dialog) {
+        ClickOn(dialog.ButtonOf(Manager::kAddId));
+        ASSERT_EQ(dialog.RightType(), PAGE_ADD_QUEEN_BEE);
+        EXPECT_FALSE(dialog.ButtonOf(Manager::kAddId).IsVisible());
+        EXPECT_TRUE(dialog.ButtonOf(Manager::kSaveId).IsVisible());
+        auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+        EXPECT_FALSE(dialog.ButtonOf(Manager::kSaveId).IsEnabled()); // she has no name yet
+        TypeInto(page.Name(), u"Nova");
+        EXPECT_TRUE(dialog.ButtonOf(Manager::kSaveId).IsEnabled());
+        TypeInto(page.Fert(), u"open mated");
+        page.Breed().SetCurSel(5);
+        page.Date().SetTime(text::LocalMidnight(3, 6, 2025));
+        ClickPick(dialog, PICK_FAMILY, 2);
+        ClickPick(dialog, PICK_QUEEN_BEE, kAlba);
+        EXPECT_EQ(page.PickedFamily(), 2);
+        EXPECT_EQ(page.PickedMother(), kAlba);
+        ClickOn(page.TakeFamily());
+        ClickOn(page.TakeMother());
+        ClickOn(dialog.ButtonOf(Manager::kSaveId));
+        EXPECT_EQ(dialog.RightType(), PAGE_DETAILS);
+        const int added = page.AddedId();
+        ASSERT_GT(added, kIris);
+        EXPECT_NE(FindPick(dialog.Tree(), {PICK_QUEEN_BEE, added}), 0);
+        EXPECT_EQ(
+            GetQueenBeeModel()->GetQueenBee(added),
+            (QueenBeeInfo{u"Nova", u"", u"open mated", kAlba, 2, text::LocalMidnight(3, 6, 2025), false, 5}));
+        EXPECT_EQ(GetQueenBeeModel()->GetDaughters(kAlba).count(added), 1u);
+    });
+    const int added = GetQueenBeeModel()->GetQueenBees().rbegin()->first;
+    EXPECT_EQ(InFile(u"name||'/'||id_family||'/'||id_parent_queen_bee||'/'||breed||'/'||is_dead", added),
+              u"Nova/2/70000/5/0");
+    ReloadStores();
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(added).id_parent, kAlba);
+}
+
+TEST_F(QueenBeeManagerTest, ChangesTheQueenBeeShown) {
+    RunManager(
+        [&](Manager& dialog) {
+            ClickOn(dialog.ButtonOf(Manager::kChangeId));
+            ASSERT_EQ(dialog.RightType(), PAGE_CHANGE_QUEEN_BEE);
+            auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+            EXPECT_EQ(page.Name().GetText(), u"Alba");
+            EXPECT_EQ(page.Breed().GetCurSel(), 3);
+            EXPECT_TRUE(page.Alive().GetCheck());
+            EXPECT_EQ(page.Date().GetTime(), ParseDate(u"10.05.2023"));
+            ClickOn(page.Name());
+            platform::test::Key(platform::VK_END);
+            platform::test::Type(u" II");
+            ClickOn(page.Alive());
+            ClickOn(dialog.ButtonOf(Manager::kSaveId));
+            EXPECT_EQ(ShownDetails(dialog), kAlba);
+            EXPECT_EQ(dialog.Tree().GetItemText(dialog.Tree().GetSelectedItem()), u"Alba II");
+        },
+        0, kAlba);
+    const QueenBeeInfo alba = GetQueenBeeModel()->GetQueenBee(kAlba);
+    EXPECT_EQ(alba.name, u"Alba II");
+    EXPECT_TRUE(alba.is_dead);
+    EXPECT_EQ(alba.id_parent, kGrace); // mother and family stay
+    EXPECT_EQ(alba.id_family, 1);
+    EXPECT_EQ(InFile(u"name||'/'||is_dead||'/'||id_parent_queen_bee||'/'||id_family", kAlba),
+              u"Alba II/1/5/1");
+}
+
+TEST_F(QueenBeeManagerTest, ChangesHerColonyAndHerMother) {
+    RunManager(
+        [&](Manager& dialog) {
+            ClickOn(dialog.ButtonOf(Manager::kChangeFamilyId));
+            ASSERT_EQ(dialog.LeftType(), PAGE_CHANGE_FAMILY);
+            EXPECT_TRUE(dialog.ButtonOf(Manager::kApplyLineageId).IsEnabled());
+            ClickPick(dialog, PICK_FAMILY, 70001);
+            EXPECT_EQ(dynamic_cast<CChangeGLWnd&>(*dialog.LeftPage()).NewFamily(), 70001);
+            ClickOn(dialog.ButtonOf(Manager::kApplyLineageId));
+            EXPECT_EQ(dialog.LeftType(), PAGE_LINEAGE);
+            EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).id_family, 70001);
+
+            ClickPick(dialog, PICK_QUEEN_BEE, kAlba);
+            ClickOn(dialog.ButtonOf(Manager::kChangeMotherId));
+            ASSERT_EQ(dialog.LeftType(), PAGE_CHANGE_MOTHER);
+            EXPECT_FALSE(dialog.ButtonOf(Manager::kApplyLineageId).IsEnabled()); // she is selected herself
+            ClickPick(dialog, PICK_QUEEN_BEE, 1);
+            EXPECT_TRUE(dialog.ButtonOf(Manager::kApplyLineageId).IsEnabled());
+            ClickOn(dialog.ButtonOf(Manager::kApplyLineageId));
+            EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).id_parent, 1);
+            EXPECT_EQ(Lineage(dialog).GetId(), 1);
+            EXPECT_EQ(GetQueenBeeModel()->GetDaughters(1).count(kAlba), 1u);
+        },
+        0, kAlba);
+    EXPECT_EQ(InFile(u"id_family||'/'||id_parent_queen_bee", kAlba), u"70001/1");
+    ReloadStores();
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).id_parent, 1);
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).id_family, 70001);
+}
+
+// The descent stays a tree: neither she nor a descendant can become her mother.
+TEST_F(QueenBeeManagerTest, AMotherFromHerOwnLineIsRefused) {
+    RunManager(
+        [&](Manager& dialog) {
+            ClickOn(dialog.ButtonOf(Manager::kChangeMotherId));
+            for (int descendant : {kAlba, kBella, kIris}) {
+                ClickPick(dialog, PICK_QUEEN_BEE, descendant);
+                EXPECT_FALSE(dialog.ButtonOf(Manager::kApplyLineageId).IsEnabled()) << descendant;
+                EXPECT_FALSE(dialog.LeftPage()->Apply());
+            }
+            ClickPick(dialog, PICK_QUEEN_BEE, kAlma);
+            EXPECT_TRUE(dialog.ButtonOf(Manager::kApplyLineageId).IsEnabled());
+            ClickOn(dialog.ButtonOf(Manager::kCancelLineageId));
+        },
+        0, kAlba);
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).id_parent, kGrace);
+    EXPECT_TRUE(script.Boxes().empty());
+
+    // Reached another way, the store refuses it with a message.
+    EXPECT_FALSE(GetQueenBeeModel()->SetMother(kAlba, kIris));
+    EXPECT_FALSE(GetQueenBeeModel()->SetMother(kAlba, kAlba));
+    ASSERT_EQ(script.Boxes().size(), 2u);
+    EXPECT_EQ(script.Boxes()[0].text, LanguageText(9243));
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).id_parent, kGrace);
+    EXPECT_EQ(InFile(u"id_parent_queen_bee", kAlba), u"5");
+    EXPECT_TRUE(GetQueenBeeModel()->SetMother(kIris, kAlma)); // a queen of another line is fine
+}
+
+TEST_F(QueenBeeManagerTest, ADeleteAnsweredNoChangesNothingAndYesDeletes) {
+    const auto before = GetQueenBeeModel()->GetQueenBees();
+    RunManager(
+        [&](Manager& dialog) {
+            script.QueueAnswer(platform::IDNO);
+            ClickOn(dialog.ButtonOf(Manager::kDeleteId));
+            EXPECT_EQ(ShownDetails(dialog), kAlba);
+            ClickPick(dialog, PICK_QUEEN_BEE, kAlina);
+            script.QueueAnswer(platform::IDNO);
+            ClickOn(dialog.ButtonOf(Manager::kDeleteId));
+        },
+        0, kAlba);
+    ASSERT_EQ(script.Boxes().size(), 2u);
+    EXPECT_EQ(script.Boxes()[0].text, LanguageText(8208) + u" 'Alba'.");
+    EXPECT_EQ(script.Boxes()[0].caption, LanguageText(8457));
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBees(), before);
+    EXPECT_EQ(FileValue(u"SELECT count(*) FROM queen_bee"), u"13");
+
+    RunManager(
+        [&](Manager& dialog) {
+            script.QueueAnswer(platform::IDYES);
+            ClickOn(dialog.ButtonOf(Manager::kDeleteId));
+            EXPECT_EQ(FindPick(dialog.Tree(), {PICK_QUEEN_BEE, kAlina}), 0);
+        },
+        0, kAlina);
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlina), QueenBeeInfo{});
+    EXPECT_EQ(FileValue(u"SELECT count(*) FROM queen_bee"), u"12");
+}
