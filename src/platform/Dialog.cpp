@@ -70,9 +70,13 @@ void Dialog::EndDialog(int result) {
 }
 
 bool Dialog::OnKey(const KeyEvent& event) {
-    if (event.kind != WM_KEYDOWN || (event.key != VK_RETURN && event.key != VK_ESCAPE))
+    return event.kind == WM_KEYDOWN && TakeKey(event.key);
+}
+
+bool Dialog::TakeKey(int key) {
+    if (key != VK_RETURN && key != VK_ESCAPE)
         return false;
-    SendMsg(WM_COMMAND, MakeParam(event.key == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED));
+    SendMsg(WM_COMMAND, MakeParam(key == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED));
     return true;
 }
 

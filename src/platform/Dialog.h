@@ -9,7 +9,8 @@ namespace platform {
 // font's average character width, a vertical unit an eighth of its height. Controls are created as child
 // windows in OnInitDialog at DialogRect(...) positions. Under a DialogScript the dialog is created but no
 // modal loop runs: the script's action (or its default answer) decides the result. As in any dialog,
-// Enter asks for command IDOK and Escape for IDCANCEL; unless a derived dialog handles them, both end it.
+// Enter asks for command IDOK and Escape for IDCANCEL, also from a control that leaves the key unused (an
+// edit line does, a multi-line edit keeps Enter); unless a derived dialog handles them, both end it.
 class Dialog : public Window {
 public:
     // The font dialogs are measured with ("MS Sans Serif", 8 points).
@@ -22,6 +23,8 @@ public:
     int DoModal(Window* owner, const std::u16string& caption, int widthUnits, int heightUnits);
     void EndDialog(int result);
     bool IsModal() const { return m_running; }
+    // Enter or Escape for the dialog: asks for IDOK or IDCANCEL; returns whether the key was one of them.
+    bool TakeKey(int key);
 
 protected:
     virtual void OnInitDialog() {}

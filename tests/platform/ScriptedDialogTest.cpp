@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/TestInput.h"
+#include "platform/controls/Edit.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -17,6 +18,22 @@ public:
 
 protected:
     void OnInitDialog() override { ++initialised; }
+};
+
+// A dialog holding one edit field, with the focus in it.
+class EditDialog : public Dialog {
+public:
+    explicit EditDialog(unsigned editStyle) : m_style(editStyle) {}
+    Edit field;
+
+protected:
+    void OnInitDialog() override {
+        field.Create(*this, DialogRect(4, 4, 80, 30), 100, WS_CHILD | WS_VISIBLE | m_style);
+        field.SetFocus();
+    }
+
+private:
+    unsigned m_style;
 };
 } // namespace
 
@@ -48,6 +65,30 @@ TEST(ScriptedDialogTest, EnterAndEscapeEndADialogWithOkAndCancel) {
             return 0;
         });
         EXPECT_EQ(dialog.DoModal(nullptr, u"Queen bee", 100, 50), result);
+    }
+}
+
+TEST(ScriptedDialogTest, EnterAndEscapeInAnEditLineAnswerTheDialogAMultiLineEditKeepsEnter) {
+    DialogScript script;
+    constexpr int kStillOpen = -1;
+    const struct {
+        unsigned style;
+        int key;
+        int result;
+    } cases[] = {{0, VK_RETURN, IDOK},
+                 {0, VK_ESCAPE, IDCANCEL},
+                 {ES_MULTILINE, VK_RETURN, kStillOpen},
+                 {ES_MULTILINE, VK_ESCAPE, IDCANCEL}};
+    for (const auto& [style, key, result] : cases) {
+        EditDialog dialog(style);
+        script.QueueDialog([&, key = key](Window&) {
+            test::Pump();
+            EXPECT_TRUE(dialog.field.HasFocus());
+            test::Type(u"Dadant");
+            test::Key(key);
+            return kStillOpen;
+        });
+        EXPECT_EQ(dialog.DoModal(nullptr, u"Hive", 100, 50), result) << "style " << style << ", key " << key;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/controls/NativeControl.h"
 
+#include "platform/Dialog.h"
 #include "platform/private/FontImpl.h"
 #include "platform/private/KeyCodes.h"
 #include "platform/private/NativeHost.h"
@@ -103,16 +104,18 @@ void NativeHost::RunDefault() {
     // Tab belongs to the program (it moves the focus its own way), never to the control.
     if (m_event->type() == QEvent::KeyPress && IsTab(*static_cast<QKeyEvent*>(m_event)))
         return;
+    m_event->accept();
     if (m_target == m_native) {
         // Straight to the control's handler: the filters on it, ours and the window's, have run already.
         m_target->event(m_event);
-        return;
+    } else {
+        // An inner widget (a list's viewport) is served by its control through a filter of the control's
+        // own: deliver again, past ours.
+        m_passThrough = true;
+        QCoreApplication::sendEvent(m_target, m_event);
+        m_passThrough = false;
     }
-    // An inner widget (a list's viewport) is served by its control through a filter of the control's
-    // own: deliver again, past ours.
-    m_passThrough = true;
-    QCoreApplication::sendEvent(m_target, m_event);
-    m_passThrough = false;
+    m_leftUnused = !m_event->isAccepted();
 }
 
 bool NativeHost::eventFilter(QObject* watched, QEvent* event) {
@@ -147,6 +150,7 @@ bool NativeHost::DispatchKey(QObject* target, QEvent* event) {
 
     m_target = target;
     m_event = event;
+    m_leftUnused = false;
     // A key that types a character is handled by the control at the character, not at the key-down.
     m_defaultDone = character != 0;
     if (!m_control.OnKey(key))
@@ -159,6 +163,13 @@ bool NativeHost::DispatchKey(QObject* target, QEvent* event) {
     }
     m_target = nullptr;
     m_event = nullptr;
+    // As in any dialog, Enter and Escape that the focused control leaves unused answer the dialog.
+    if (pressed && m_leftUnused && m_control.Exists())
+        for (Window* owner = m_control.GetParent(); owner; owner = owner->GetParent())
+            if (auto* dialog = dynamic_cast<Dialog*>(owner)) {
+                dialog->TakeKey(key.key);
+                break;
+            }
     return true;
 }
 

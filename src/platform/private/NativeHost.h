@@ -40,6 +40,8 @@ private:
     QObject* m_target = nullptr;
     QEvent* m_event = nullptr;
     bool m_defaultDone = false;
+    // The control's own handling ran and left the key unused (an edit line leaves Enter and Escape).
+    bool m_leftUnused = false;
     bool m_passThrough = false;
 };
 
