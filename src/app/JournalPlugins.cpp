@@ -3,14 +3,23 @@
 #include "lineage/manager/BQManagerDialog.h"
 #include "views/dialogs/HousingManagerDialog.h"
 #include "views/forms/FormViews.h"
+#include "views/queens/QBeeFamilyView.h"
+#include "views/queens/QBeeInspectView.h"
+#include "views/queens/QBeePointView.h"
 
-// The queen bee views are not built yet: their slots stay empty, so the empty view stands in for them.
 RightHandViewCatalogue JournalRightHandViews() {
     RightHandViewCatalogue catalogue = DefaultRightHandViews();
     PlugFormViews(catalogue);
+    catalogue.Set(RightHandSlot::QueenBeesOfPoints,
+                  [](NavigationState* state) { return new CQBeePointView(state); });
+    catalogue.Set(RightHandSlot::QueenBeesOfPoint,
+                  [](NavigationState* state) { return new CQBeeFamilyView(state); });
+    catalogue.Set(RightHandSlot::QueenBeesOfFamily,
+                  [](NavigationState* state) { return new CQBeeInspectView(state); });
     return catalogue;
 }
 
+// The queen bee manager takes no preset point yet: a point's card opens it without a preset.
 JournalDialogs JournalToolbarDialogs() {
     JournalDialogs dialogs;
     dialogs.housingManager = [](platform::Window& owner) { CHousingManagerDialog().Run(&owner); };

@@ -1,5 +1,6 @@
 #include "views/journal/JournalWin.h"
 
+#include "journal/stores/QueenBeeModel.h"
 #include "language/TextIds.h"
 #include "settings/store/SettingsManager.h"
 #include "settings/window/SettingsVisualComponent.h"
@@ -50,7 +51,27 @@ void CJournalWin::OnFocus(bool gained) {
 std::intptr_t CJournalWin::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     if (m_view)
         m_view->OnMessage(message, first, second);
+    if (message == UM_QUEEN_BEE_MANAGER) {
+        OpenQueenBeeManager(static_cast<int>(first), static_cast<int>(second));
+        return 0;
+    }
     return CWndImpl::OnMessage(message, first, second);
+}
+
+void CJournalWin::OpenQueenBeeManager(int preset, int id) {
+    if (preset == PRESET_POINT && m_dialogs.queenBeeManagerAtPoint)
+        return m_dialogs.queenBeeManagerAtPoint(*this, id);
+    if (!m_dialogs.queenBeeManager)
+        return;
+    switch (preset) {
+    case PRESET_FAMILY:
+        return m_dialogs.queenBeeManager(*this, id, 0);
+    case PRESET_QUEEN_BEE:
+        // Under her family, where the manager's tree lists her first.
+        return m_dialogs.queenBeeManager(*this, GetQueenBeeModel()->GetQueenBee(id).id_family, id);
+    default:
+        return m_dialogs.queenBeeManager(*this, 0, 0);
+    }
 }
 
 void CJournalWin::OnCommand(int id, int, platform::Window*) {
@@ -60,8 +81,7 @@ void CJournalWin::OnCommand(int id, int, platform::Window*) {
             m_dialogs.housingManager(*this);
         break;
     case kQueenBeeManagerCommand:
-        if (m_dialogs.queenBeeManager)
-            m_dialogs.queenBeeManager(*this, 0, 0);
+        OpenQueenBeeManager(0, 0);
         break;
     case kSettingsCommand:
         if (IVisualComponent* settings = FindSettingsVisualComponent())

@@ -31,6 +31,8 @@ protected:
 private:
     // The view the journal settings name; the first view when they name none.
     IJournalView* ChooseView() const;
+    // The queen bee manager on a record (QueenBeeManagerPreset and id), or without a preset (0).
+    void OpenQueenBeeManager(int preset, int id);
 
     IJournalViewList* m_views;
     JournalDialogs m_dialogs;

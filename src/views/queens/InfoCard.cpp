@@ -1,0 +1,90 @@
+#include "views/queens/InfoCard.h"
+
+#include "grid/table/TextMeasure.h"
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+
+#include <algorithm>
+
+namespace {
+
+platform::Font FontOf(const infoLine& line) {
+    return platform::Font(line.face, line.fontHeight, line.bold ? platform::FW_BOLD : platform::FW_NORMAL,
+                          line.italic);
+}
+
+constexpr platform::Color kWhite = platform::Rgb(255, 255, 255);
+constexpr platform::Color kSelectedFill = platform::Rgb(200, 200, 200);
+constexpr platform::Color kBlack = platform::Rgb(0, 0, 0);
+
+} // namespace
+
+infoCard::infoCard(int id, const std::u16string& buttonCaption, IWnd* buttonTarget)
+    : button(buttonCaption, 0, buttonTarget), dataId(id) {}
+
+int infoCard::LinesHeight() const {
+    int sum = 0;
+    for (const infoLine& line : lines)
+        sum += line.measuredHeight;
+    return sum;
+}
+
+void infoCard::Layout(int cardWidth) {
+    width = cardWidth;
+    for (infoLine& line : lines) {
+        const platform::Size extent = MeasureText(line.text, TextWidth(), FontOf(line));
+        line.measuredWidth = extent.width;
+        line.measuredHeight = extent.height;
+    }
+    height = std::max(LinesHeight(), kPictureHeight) + kBottomMargin;
+    Place(x, y);
+}
+
+void infoCard::Place(int left, int top) {
+    x = left;
+    y = top;
+    button.MoveTo(x + width - buttonWidth, y);
+    button.SetWidth(buttonWidth);
+    button.SetHeight(LinesHeight());
+}
+
+void infoCard::Select(bool on) {
+    selected = on;
+    button.SetActive(on);
+}
+
+void infoCard::Draw(platform::Canvas& canvas, const platform::Bitmap& picture) {
+    canvas.FillRect({x + kPictureWidth, y, x + width, y + height}, selected ? kSelectedFill : kWhite);
+    canvas.FillRect({x, y + kPictureHeight, x + kPictureWidth, y + height}, kWhite);
+    if (!picture.IsNull())
+        canvas.DrawBitmap(picture, x, y);
+    canvas.SetPen({kBlack});
+    canvas.MoveTo(x, y);
+    canvas.LineTo(x + width - 1, y);
+    canvas.LineTo(x + width - 1, y + height);
+    canvas.LineTo(x, y + height);
+    canvas.LineTo(x, y);
+
+    canvas.SetTextColor(kBlack);
+    canvas.SetBackTransparent(true);
+    int top = y + kTextTop;
+    for (const infoLine& line : lines) {
+        canvas.SetFont(FontOf(line));
+        canvas.DrawText(
+            line.text,
+            platform::Rect{x + kTextLeft, top, x + kTextLeft + TextWidth(), top + line.measuredHeight},
+            platform::DT_LEFT | platform::DT_TOP | platform::DT_WORDBREAK | platform::DT_NOPREFIX);
+        top += line.measuredHeight;
+    }
+    if (showButton)
+        button.Paint(canvas);
+}
+
+bool infoCard::OnMouse(int event, int px, int py) {
+    if (!showButton)
+        return false;
+    bool handled = false;
+    if (event == static_cast<int>(platform::WM_MOUSEMOVE) && !button.Contains(px, py))
+        handled = button.OnMouse(static_cast<int>(platform::WM_MOUSELEAVE), px, py, 0);
+    return button.OnMouse(event, px, py, 0) || handled;
+}

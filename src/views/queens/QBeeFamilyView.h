@@ -1,0 +1,17 @@
+#pragma once
+
+#include "views/queens/QBeeView.h"
+
+// The queen bees of the families, shown while a point is selected on the queen bee tab: a card per
+// family name, in code-unit order, with the living queen bees and all queen bees of every family of
+// that name. The card stands for the family of that name with the highest id.
+class CQBeeFamilyView final : public CQBeeView {
+public:
+    explicit CQBeeFamilyView(NavigationState* state);
+
+    void Activate() override { ActivateAs(VIEW_QUEEN_BEES_OF_POINT, false); }
+    bool Accepts(int tab, int kind, int action) override;
+
+protected:
+    void Fill(CInfoDrawer& cards) override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "views/queens/QBeeView.h"
+
+// The queen bees of every point, shown while nothing is selected on the queen bee tab: a card per point
+// with its queenless families and its living queen bees.
+class CQBeePointView final : public CQBeeView {
+public:
+    explicit CQBeePointView(NavigationState* state);
+
+    void Activate() override { ActivateAs(VIEW_QUEEN_BEES_OF_POINTS, true); }
+    bool Accepts(int tab, int kind, int action) override;
+
+protected:
+    void Fill(CInfoDrawer& cards) override;
+};

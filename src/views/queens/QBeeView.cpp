@@ -1,0 +1,83 @@
+#include "views/queens/QBeeView.h"
+
+#include "grid/GridMessages.h"
+#include "views/journal/JournalDialogs.h"
+#include "views/journal/JournalWindowLocator.h"
+#include "views/journal/ViewMessages.h"
+
+CQBeeView::CQBeeView(NavigationState* state, QueenBeeManagerPreset cardRecord, std::vector<int> events,
+                     std::vector<StripButton> buttons)
+    : CEmptyViewJournal(state), m_cardRecord(cardRecord), m_events(std::move(events)),
+      m_cards(std::move(buttons)) {
+    for (int event : m_events)
+        GetEventManager()->Subscribe(this, event);
+}
+
+CQBeeView::~CQBeeView() {
+    for (int event : m_events)
+        GetEventManager()->Unsubscribe(this, event);
+    Destroy();
+}
+
+void CQBeeView::ActivateAs(int viewCode, bool resetId) {
+    WriteState(viewCode, resetId);
+    Refill();
+}
+
+void CQBeeView::Refill() {
+    m_refillPosted = false;
+    m_cards.Refill([this](CInfoDrawer& cards) { Fill(cards); });
+}
+
+void CQBeeView::OnEvent() {
+    // A hidden view refills when it is activated.
+    if (Exists() && !m_refillPosted)
+        m_refillPosted = PostMsg(UM_REFILL_VIEW);
+}
+
+void CQBeeView::OnCreate() {
+    m_refillPosted = false;
+    m_cards.Create(*this, GetClientRect(), kCardWindowId);
+}
+
+void CQBeeView::OnSize(int, int) {
+    m_cards.Move(GetClientRect());
+}
+
+void CQBeeView::OnFocus(bool gained) {
+    if (gained)
+        m_cards.SetFocus();
+}
+
+void CQBeeView::OpenManager() {
+    if (Cards().Selected() < 0)
+        return;
+    if (platform::Window* journal = FindJournalWindow())
+        journal->SendMsg(UM_QUEEN_BEE_MANAGER, m_cardRecord, Cards().SelectedDataId());
+}
+
+std::intptr_t CQBeeView::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+    switch (message) {
+    case UM_REFILL_VIEW:
+        if (m_refillPosted)
+            Refill();
+        return 0;
+    case UM_BUTTON_PRESSED:
+        if (first == 0)
+            OpenManager();
+        else
+            OnStripButton(static_cast<int>(first));
+        return 0;
+    default:
+        return CEmptyViewJournal::OnMessage(message, first, second);
+    }
+}
+
+void CQBeeView::AddTitle(CInfoDrawer& cards, int card, const std::u16string& name) {
+    cards.AddLine(card, name, u"Arial", 20, true, true);
+}
+
+void CQBeeView::AddFigure(CInfoDrawer& cards, int card, const std::u16string& caption,
+                          const std::u16string& value) {
+    cards.AddLine(card, caption + u" - " + value, u"Arial", 14, false, false);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/EventManager.h"
+#include "views/journal/JournalDialogs.h"
+#include "views/queens/CardWindow.h"
+#include "views/right/ViewJournal.h"
+
+#include <vector>
+
+// A queen bee view of the journal window's second tab: a card window filling the view. A card's
+// button opens the queen bee manager on the card's record. Journal events refill the cards once per
+// burst; activating the view refills them too, since the record it shows may have changed.
+class CQBeeView : public CEmptyViewJournal, public ISubscriber {
+public:
+    static constexpr int kCardWindowId = 12330;
+
+    ~CQBeeView() override;
+
+    void OnEvent() override;
+    // Rebuilds the cards from the journal; no card stays selected.
+    void Refill();
+
+    CCardWindow& CardWindow() { return m_cards; }
+    CInfoDrawer& Cards() { return m_cards.Cards(); }
+
+protected:
+    // cardRecord: what the cards stand for, and so what the manager opens on.
+    CQBeeView(NavigationState* state, QueenBeeManagerPreset cardRecord, std::vector<int> events,
+              std::vector<StripButton> buttons = {});
+
+    virtual void Fill(CInfoDrawer& cards) = 0;
+    // A strip button was pressed.
+    virtual void OnStripButton(int /*id*/) {}
+    // Writes the view's code, then refills.
+    void ActivateAs(int viewCode, bool resetId);
+
+    void OnCreate() override;
+    void OnSize(int width, int height) override;
+    void OnFocus(bool gained) override;
+    std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
+
+    // A card's name line, and a line of a caption (a language text looked up once per refill) and its
+    // value.
+    static void AddTitle(CInfoDrawer& cards, int card, const std::u16string& name);
+    static void AddFigure(CInfoDrawer& cards, int card, const std::u16string& caption,
+                          const std::u16string& value);
+
+private:
+    // Opens the queen bee manager on the selected card's record.
+    void OpenManager();
+
+    QueenBeeManagerPreset m_cardRecord;
+    std::vector<int> m_events;
+    CCardWindow m_cards;
+    bool m_refillPosted = false;
+};
