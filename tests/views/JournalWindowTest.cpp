@@ -3,6 +3,8 @@
 #include "platform/TestInput.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
+#include "views/queens/QBeeFamilyView.h"
+#include "views/queens/QBeeInspectView.h"
 #include "views/tables/ViewFamilies.h"
 #include "views/tables/ViewInspect.h"
 #include "views/tables/ViewPoints.h"
@@ -89,13 +91,15 @@ TEST_F(JournalWindowTest, TreeSelectionAndTabsSwitchTheRightHandView) {
     EXPECT_NE(dynamic_cast<CViewInspect*>(Current()), nullptr);
     EXPECT_EQ(view.State().currentId, 2);
 
-    // The queen bee slots are empty for now: the empty view stands in, and the selection still counts.
+    // The queen bee tab shows the queen bee view of the selection.
     const Rect queenTab = view.Tabs().GetItemRect(1);
     ClickAt(view.Tabs(), {(queenTab.left + queenTab.right) / 2, (queenTab.top + queenTab.bottom) / 2});
-    EXPECT_EQ(Current(), view.Views().EmptyView());
-    EXPECT_EQ(view.State().viewCode, VIEW_EMPTY);
+    EXPECT_NE(dynamic_cast<CQBeeInspectView*>(Current()), nullptr);
+    EXPECT_EQ(view.State().viewCode, VIEW_QUEEN_BEES_OF_FAMILY);
+    EXPECT_EQ(view.State().currentId, 2);
     ClickTreeItem({KIND_POINT, 70000});
-    EXPECT_EQ(Current(), view.Views().EmptyView());
+    EXPECT_NE(dynamic_cast<CQBeeFamilyView*>(Current()), nullptr);
+    EXPECT_EQ(view.State().viewCode, VIEW_QUEEN_BEES_OF_POINT);
 
     const Rect journalTab = view.Tabs().GetItemRect(0);
     ClickAt(view.Tabs(),

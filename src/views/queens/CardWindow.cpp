@@ -57,7 +57,9 @@ bool CCardWindow::OnMouse(const platform::MouseEvent& event) {
         CardMouse(inCards ? event.kind : platform::WM_MOUSELEAVE, event.x, event.y);
         return true;
     case platform::WM_MOUSELEAVE:
-        CardMouse(event.kind, event.x, event.y);
+        // The toolkit may report a leave while the pointer stays (a press that moves the focus).
+        if (!PointerInside())
+            CardMouse(event.kind, event.x, event.y);
         return true;
     case platform::WM_MOUSEWHEEL:
         WheelScroll(event.wheelDelta);
@@ -77,7 +79,10 @@ bool CCardWindow::OnKey(const platform::KeyEvent& event) {
 void CCardWindow::OnTimer(int id) {
     if (id != kPointerTimer)
         return;
-    const platform::Point pointer = ScreenToClient(platform::GetPointerPosition());
-    if (!GetClientRect().Contains(pointer))
-        CardMouse(platform::WM_MOUSELEAVE, pointer.x, pointer.y);
+    if (!PointerInside())
+        CardMouse(platform::WM_MOUSELEAVE, -1, -1);
+}
+
+bool CCardWindow::PointerInside() const {
+    return GetClientRect().Contains(ScreenToClient(platform::GetPointerPosition()));
 }

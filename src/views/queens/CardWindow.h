@@ -41,6 +41,7 @@ protected:
 private:
     // Passes a mouse event to the cards in their drawing coordinates; repaints when one took it.
     void CardMouse(unsigned kind, int x, int y);
+    bool PointerInside() const;
 
     CInfoDrawer m_cards;
 };

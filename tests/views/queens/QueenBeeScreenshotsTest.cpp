@@ -1,0 +1,48 @@
+#include "QueenBeeViewsFixture.h"
+#include "views/queens/QBeeFamilyView.h"
+#include "views/queens/QBeeInspectView.h"
+#include "views/queens/QBeePointView.h"
+
+#include <string>
+
+namespace {
+
+struct Language {
+    std::u16string name;
+    std::string suffix;
+};
+
+class QueenBeeScreenshots : public QueenBeeViewsTest, public testing::WithParamInterface<Language> {
+protected:
+    QueenBeeScreenshots() : QueenBeeViewsTest(GetParam().name) {}
+};
+
+} // namespace
+
+// The three queen bee views, a card selected in the last, whose first queen bee has a description long
+// enough to wrap.
+TEST_P(QueenBeeScreenshots, PointsFamiliesAndQueenBeesOfAFamily) {
+    SeedQueenBees();
+    Sql(u"UPDATE queen_bee SET description='Calm and gentle on the comb, a steady layer from early spring; "
+        u"her "
+        u"daughters winter well and build up fast in May' WHERE id_queen_bee=1");
+    ReloadStores();
+    const std::string suffix = GetParam().suffix;
+    OpenQueenTab(platform::RectOfSize(0, 0, 760, 560));
+    ASSERT_NE(dynamic_cast<CQBeePointView*>(&QueenView()), nullptr);
+    SaveViewShot("queen-bees-points-" + suffix + ".png");
+    SelectPoint(1);
+    ASSERT_NE(dynamic_cast<CQBeeFamilyView*>(&QueenView()), nullptr);
+    SaveViewShot("queen-bees-families-" + suffix + ".png");
+    SelectFamily(1, 1);
+    ASSERT_NE(dynamic_cast<CQBeeInspectView*>(&QueenView()), nullptr);
+    ClickCard(1);
+    SaveViewShot("queen-bees-of-family-" + suffix + ".png");
+    // The description wraps: its line is taller than one line of its font.
+    const infoLine& description = QueenView().Cards().Cards()[0]->lines[2];
+    EXPECT_GT(description.measuredHeight, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QueenBeeScreenshots,
+                         testing::Values(Language{u"Русский", "ru"}, Language{u"English", "en"}),
+                         [](const testing::TestParamInfo<Language>& info) { return info.param.suffix; });
