@@ -1,17 +1,11 @@
 #include "views/queens/InfoCard.h"
 
-#include "grid/table/TextMeasure.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 
 #include <algorithm>
 
 namespace {
-
-platform::Font FontOf(const infoLine& line) {
-    return platform::Font(line.face, line.fontHeight, line.bold ? platform::FW_BOLD : platform::FW_NORMAL,
-                          line.italic);
-}
 
 constexpr platform::Color kWhite = platform::Rgb(255, 255, 255);
 constexpr platform::Color kSelectedFill = platform::Rgb(200, 200, 200);
@@ -29,10 +23,10 @@ int infoCard::LinesHeight() const {
     return sum;
 }
 
-void infoCard::Layout(int cardWidth) {
+void infoCard::Layout(int cardWidth, const LineMeasure& measure) {
     width = cardWidth;
     for (infoLine& line : lines) {
-        const platform::Size extent = MeasureText(line.text, TextWidth(), FontOf(line));
+        const platform::Size extent = measure(line, TextWidth());
         line.measuredWidth = extent.width;
         line.measuredHeight = extent.height;
     }
@@ -69,7 +63,7 @@ void infoCard::Draw(platform::Canvas& canvas, const platform::Bitmap& picture) {
     canvas.SetBackTransparent(true);
     int top = y + kTextTop;
     for (const infoLine& line : lines) {
-        canvas.SetFont(FontOf(line));
+        canvas.SetFont(line.font);
         canvas.DrawText(
             line.text,
             platform::Rect{x + kTextLeft, top, x + kTextLeft + TextWidth(), top + line.measuredHeight},

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "grid/editor/ButtonDraw.h"
+#include "platform/Font.h"
 #include "platform/Geometry.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct infoLine {
     std::u16string face = u"Arial";
     int measuredWidth = 0;
     int measuredHeight = 0;
+    // The font the five fields above describe (the cards share one per description).
+    platform::Font font;
 };
 
 // A card of the queen bee views: the picture on the left, the lines wrapped beside it and a push button
@@ -35,8 +39,11 @@ struct infoCard {
     // The button posts UM_BUTTON_PRESSED with command id 0 to the target.
     infoCard(int dataId, const std::u16string& buttonCaption, IWnd* buttonTarget);
 
+    // The extent of a line's text in its font, wrapped at the width limit.
+    using LineMeasure = std::function<platform::Size(const infoLine& line, int widthLimit)>;
+
     // Measures the lines wrapped at the text width that the card width leaves and sizes the card.
-    void Layout(int cardWidth);
+    void Layout(int cardWidth, const LineMeasure& measure);
     // Places the card with its top left at (x, y) and its button at its right edge.
     void Place(int x, int y);
     void Draw(platform::Canvas& canvas, const platform::Bitmap& picture);

@@ -1,5 +1,6 @@
 #include "views/queens/InfoDrawer.h"
 
+#include "grid/table/TextMeasure.h"
 #include "language/TextIds.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
@@ -34,8 +35,20 @@ void CInfoDrawer::AddLine(int card, const std::u16string& text, const std::u16st
     line.fontHeight = height;
     line.bold = bold;
     line.italic = italic;
+    line.font = FontFor(face, height, bold, italic);
     m_cards.at(static_cast<std::size_t>(card))->lines.push_back(std::move(line));
     m_laidOut = false;
+}
+
+const platform::Font& CInfoDrawer::FontFor(const std::u16string& face, int height, bool bold, bool italic) {
+    const auto key = std::make_tuple(face, height, bold, italic);
+    auto found = m_fonts.find(key);
+    if (found == m_fonts.end())
+        found = m_fonts
+                    .emplace(key, platform::Font(face, height, bold ? platform::FW_BOLD : platform::FW_NORMAL,
+                                                 italic))
+                    .first;
+    return found->second;
 }
 
 void CInfoDrawer::SetCardsWidth(int width) {
@@ -44,8 +57,16 @@ void CInfoDrawer::SetCardsWidth(int width) {
         return;
     m_cardsWidth = width;
     m_cardsHeight = 0;
+    // Many cards repeat a line (a caption and a small count): each text is measured once per font.
+    std::map<std::tuple<const platform::Font::Impl*, int, std::u16string>, platform::Size> measured;
+    const infoCard::LineMeasure measure = [&measured](const infoLine& line, int widthLimit) {
+        auto [found, added] = measured.try_emplace({&line.font.Get(), widthLimit, line.text});
+        if (added)
+            found->second = MeasureText(line.text, widthLimit, line.font);
+        return found->second;
+    };
     for (const auto& card : m_cards) {
-        card->Layout(width);
+        card->Layout(width, measure);
         m_cardsHeight += card->height;
     }
     m_laidOut = true;

@@ -4,8 +4,10 @@
 #include "platform/Bitmap.h"
 #include "views/queens/InfoCard.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // The cards of a queen bee view, one below the other, drawn off-screen. Cards are at least 240 pixels
@@ -48,6 +50,8 @@ public:
 private:
     void PlaceCards();
     void Deselect();
+    // Fonts are costly to make: the cards' few are made once.
+    const platform::Font& FontFor(const std::u16string& face, int height, bool bold, bool italic);
 
     int m_verticalOffset = 0;
     int m_horizontalOffset = 0;
@@ -58,4 +62,5 @@ private:
     bool m_laidOut = false;
     platform::Bitmap m_picture;
     std::u16string m_buttonCaption;
+    std::map<std::tuple<std::u16string, int, bool, bool>, platform::Font> m_fonts;
 };
