@@ -103,6 +103,7 @@ TEST_F(QueenBeeViewsTest, NarrowViewShowsTheHorizontalBarAndCardsStay240Wide) {
     ClickAt(bar, {bar.GetClientRect().right - 5, bar.GetClientRect().Height() / 2});
     EXPECT_EQ(bar.GetPos(), 10);
     EXPECT_EQ(QueenView().Cards().Cards()[0]->x, -10);
+    SaveViewShot("queen-bees-narrow.png");
 
     // Wide again: no bar, the cards fill the width.
     Window().Move(RectOfSize(0, 0, 900, 600));
