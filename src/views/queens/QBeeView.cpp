@@ -7,15 +7,10 @@
 
 CQBeeView::CQBeeView(NavigationState* state, QueenBeeManagerPreset cardRecord, std::vector<int> events,
                      std::vector<StripButton> buttons)
-    : CEmptyViewJournal(state), m_cardRecord(cardRecord), m_events(std::move(events)),
-      m_cards(std::move(buttons)) {
-    for (int event : m_events)
-        GetEventManager()->Subscribe(this, event);
-}
+    : CEmptyViewJournal(state), m_cardRecord(cardRecord), m_cards(std::move(buttons)),
+      m_refill(*this, std::move(events)) {}
 
 CQBeeView::~CQBeeView() {
-    for (int event : m_events)
-        GetEventManager()->Unsubscribe(this, event);
     Destroy();
 }
 
@@ -25,18 +20,12 @@ void CQBeeView::ActivateAs(int viewCode, bool resetId) {
 }
 
 void CQBeeView::Refill() {
-    m_refillPosted = false;
+    m_refill.Refilled();
     m_cards.Refill([this](CInfoDrawer& cards) { Fill(cards); });
 }
 
-void CQBeeView::OnEvent() {
-    // A hidden view refills when it is activated.
-    if (Exists() && !m_refillPosted)
-        m_refillPosted = PostMsg(UM_REFILL_VIEW);
-}
-
 void CQBeeView::OnCreate() {
-    m_refillPosted = false;
+    m_refill.Refilled();
     m_cards.Create(*this, GetClientRect(), kCardWindowId);
 }
 
@@ -59,7 +48,7 @@ void CQBeeView::OpenManager() {
 std::intptr_t CQBeeView::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     switch (message) {
     case UM_REFILL_VIEW:
-        if (m_refillPosted)
+        if (m_refill.Due())
             Refill();
         return 0;
     case UM_BUTTON_PRESSED:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/EventManager.h"
 #include "views/journal/JournalDialogs.h"
 #include "views/queens/CardWindow.h"
+#include "views/right/BurstRefill.h"
 #include "views/right/ViewJournal.h"
 
 #include <vector>
@@ -10,13 +10,12 @@
 // A queen bee view of the journal window's second tab: a card window filling the view. A card's
 // button opens the queen bee manager on the card's record. Journal events refill the cards once per
 // burst; activating the view refills them too, since the record it shows may have changed.
-class CQBeeView : public CEmptyViewJournal, public ISubscriber {
+class CQBeeView : public CEmptyViewJournal {
 public:
     static constexpr int kCardWindowId = 12330;
 
     ~CQBeeView() override;
 
-    void OnEvent() override;
     // Rebuilds the cards from the journal; no card stays selected.
     void Refill();
 
@@ -50,7 +49,6 @@ private:
     void OpenManager();
 
     QueenBeeManagerPreset m_cardRecord;
-    std::vector<int> m_events;
     CCardWindow m_cards;
-    bool m_refillPosted = false;
+    CBurstRefill m_refill; // after the cards, which a refill fills
 };

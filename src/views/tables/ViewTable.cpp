@@ -8,17 +8,13 @@
 #include "visual/LanguageText.h"
 
 CViewTable::CViewTable(NavigationState* state, Commands commands, std::vector<int> events)
-    : CEmptyViewJournal(state), m_commands(commands), m_events(std::move(events)),
+    : CEmptyViewJournal(state), m_commands(commands),
       m_grid({{kAddButton, LanguageText(text_id::kAdd), false},
               {kChangeButton, LanguageText(text_id::kChange), true},
-              {kDeleteButton, LanguageText(text_id::kDelete), true}}) {
-    for (int event : m_events)
-        GetEventManager()->Subscribe(this, event);
-}
+              {kDeleteButton, LanguageText(text_id::kDelete), true}}),
+      m_refill(*this, std::move(events)) {}
 
 CViewTable::~CViewTable() {
-    for (int event : m_events)
-        GetEventManager()->Unsubscribe(this, event);
     Destroy();
 }
 
@@ -28,18 +24,12 @@ void CViewTable::ActivateAs(int viewCode, bool resetId) {
 }
 
 void CViewTable::Refill() {
-    m_refillPosted = false;
+    m_refill.Refilled();
     m_grid.Refill([this](CTableDrawer& drawer) { Fill(drawer); });
 }
 
-void CViewTable::OnEvent() {
-    // A hidden table refills when it is activated.
-    if (Exists() && !m_refillPosted)
-        m_refillPosted = PostMsg(UM_REFILL_VIEW);
-}
-
 void CViewTable::OnCreate() {
-    m_refillPosted = false;
+    m_refill.Refilled();
     m_grid.Create(*this, GetClientRect(), kGridId);
     // Captions in the language of now, which may differ from the one at construction.
     for (const auto& [id, textId] :
@@ -99,7 +89,7 @@ void CViewTable::PostNavigation(int action, int id) {
 std::intptr_t CViewTable::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     switch (message) {
     case UM_REFILL_VIEW:
-        if (m_refillPosted)
+        if (m_refill.Due())
             Refill();
         return 0;
     case UM_BUTTON_PRESSED:

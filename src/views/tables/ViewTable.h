@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/EventManager.h"
 #include "grid/host/GridWindow.h"
 #include "language/LanguageManager.h"
+#include "views/right/BurstRefill.h"
 #include "views/right/ViewJournal.h"
 
 #include <vector>
@@ -10,7 +10,7 @@
 // A browsing table of the journal tab: a grid window filling the view, its records above a strip of
 // add, change and delete buttons. The buttons turn into navigation actions; change and delete act on the
 // selected row and are enabled only while there is one. Journal events refill the table once per burst.
-class CViewTable : public CEmptyViewJournal, public ISubscriber {
+class CViewTable : public CEmptyViewJournal {
 public:
     static constexpr int kAddButton = 12321;
     static constexpr int kDeleteButton = 12322;
@@ -29,7 +29,6 @@ public:
 
     ~CViewTable() override;
 
-    void OnEvent() override;
     // Rebuilds the columns and rows from the settings and the journal; no row stays selected.
     void Refill();
 
@@ -57,7 +56,6 @@ private:
     void DeleteSelected();
 
     Commands m_commands;
-    std::vector<int> m_events;
     CGridWindow m_grid;
-    bool m_refillPosted = false;
+    CBurstRefill m_refill; // after the grid, which a refill fills
 };
