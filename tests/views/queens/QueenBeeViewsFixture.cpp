@@ -63,7 +63,7 @@ void QueenBeeViewsTest::SeedQueenBees() {
     ReloadStores();
 }
 
-void QueenBeeViewsTest::OpenQueenTab(platform::Rect rect) {
+void QueenBeeViewsTest::OpenQueenTab(platform::Rect rect, bool pointSeam) {
     RightHandViewCatalogue catalogue = JournalRightHandViews();
     catalogue.Set(RightHandSlot::AddQueenBee, [this](NavigationState* state) {
         return new RecordingForm(state, NAV_ADD_QUEEN_BEE, 13, &navigations);
@@ -77,9 +77,10 @@ void QueenBeeViewsTest::OpenQueenTab(platform::Rect rect) {
     dialogs.queenBeeManager = [this](platform::Window&, int id_family, int id_queen_bee) {
         managerCalls.push_back({0, id_family, id_queen_bee});
     };
-    dialogs.queenBeeManagerAtPoint = [this](platform::Window&, int id_point) {
-        managerCalls.push_back({id_point, 0, 0});
-    };
+    if (pointSeam)
+        dialogs.queenBeeManagerAtPoint = [this](platform::Window&, int id_point) {
+            managerCalls.push_back({id_point, 0, 0});
+        };
     m_window = std::make_unique<CJournalWin>(m_views.get(), std::move(dialogs));
     ASSERT_TRUE(
         m_window->Create({nullptr, u"Journal", platform::WS_OVERLAPPEDWINDOW | platform::WS_VISIBLE, rect}));

@@ -28,8 +28,9 @@ protected:
     // (none); Heath with another Amber (two living) and Dawn (one living); Empty Meadow without families.
     static void SeedQueenBees();
 
-    // Opens the journal window and shows the queen bee tab with nothing selected.
-    void OpenQueenTab(platform::Rect rect = platform::RectOfSize(0, 0, 1000, 700));
+    // Opens the journal window and shows the queen bee tab with nothing selected. pointSeam: whether the
+    // manager's seam for a preset point is plugged in.
+    void OpenQueenTab(platform::Rect rect = platform::RectOfSize(0, 0, 1000, 700), bool pointSeam = true);
     CJournalTreeView& View() { return *m_view; }
     CJournalWin& Window() { return *m_window; }
     // The queen bee view shown now; fails the test when it is none.

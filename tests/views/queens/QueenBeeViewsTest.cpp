@@ -221,3 +221,10 @@ TEST_F(QueenBeeViewsTest, CardButtonOpensTheManagerOnTheCardsRecord) {
     platform::test::Pump();
     EXPECT_EQ(managerCalls.size(), 4u);
 }
+
+TEST_F(QueenBeeViewsTest, WithoutThePointSeamAPointCardOpensTheManagerWithoutAPreset) {
+    SeedQueenBees();
+    OpenQueenTab(RectOfSize(0, 0, 1000, 700), false);
+    ClickCardButton(2);
+    EXPECT_EQ(managerCalls, (std::vector<ManagerCall>{{0, 0, 0}}));
+}
