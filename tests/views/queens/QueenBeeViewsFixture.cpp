@@ -47,7 +47,7 @@ QueenBeeViewsTest::~QueenBeeViewsTest() {
 
 void QueenBeeViewsTest::SeedQueenBees() {
     Sql(u"INSERT INTO points(id_point,name,note,id_record) VALUES (1,'Linden Grove','',0),(2,'Heath','',0),"
-        u"(3,'Empty Meadow','',0)");
+        u"(70000,'Empty Meadow','',0)");
     Sql(u"INSERT INTO families(id_family,name,id_point,type,note,id_record) VALUES "
         u"(1,'Amber',1,1,'',0),(2,'Birch',1,1,'',0),(3,'Clover',1,1,'',0),(4,'Amber',2,1,'',0),"
         u"(5,'Dawn',2,1,'',0)");

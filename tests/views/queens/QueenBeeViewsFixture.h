@@ -25,7 +25,8 @@ protected:
     ~QueenBeeViewsTest() override;
 
     // Three points: Linden Grove with Amber (one living, one dead queen), Birch (one dead) and Clover
-    // (none); Heath with another Amber (two living) and Dawn (one living); Empty Meadow without families.
+    // (none); Heath with another Amber (two living) and Dawn (one living); Empty Meadow (id 70,000) without
+    // families.
     static void SeedQueenBees();
 
     // Opens the journal window and shows the queen bee tab with nothing selected. pointSeam: whether the

@@ -39,7 +39,7 @@ TEST_F(QueenBeeViewsTest, PointViewCountsQueenlessFamiliesAndLivingQueenBeesPerP
     OpenQueenTab();
     ASSERT_NE(dynamic_cast<CQBeePointView*>(&QueenView()), nullptr);
     EXPECT_EQ(View().State().viewCode, VIEW_QUEEN_BEES_OF_POINTS);
-    EXPECT_EQ(CardIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(CardIds(), (std::vector<int>{1, 2, 70000}));
     // Linden Grove: Birch (dead queen) and Clover (none) are queenless, Aurora lives.
     EXPECT_EQ(CardLines(0), (Lines{u"Linden Grove", Figure(0, 2), Figure(1, 1)}));
     EXPECT_EQ(CardLines(1), (Lines{u"Heath", Figure(0, 0), Figure(1, 3)}));
@@ -199,18 +199,20 @@ TEST_F(QueenBeeViewsTest, CardButtonOpensTheManagerOnTheCardsRecord) {
     SeedQueenBees();
     OpenQueenTab();
     ClickCardButton(1);
+    ClickCardButton(2);
     SelectPoint(2);
     ClickCardButton(3);
     SelectFamily(2, 4);
     ClickCardButton(1);
-    EXPECT_EQ(managerCalls, (std::vector<ManagerCall>{{2, 0, 0}, {0, 5, 0}, {0, 4, 5}}));
+    // Ids stay whole: the point 70,000 is not cut to 16 bits on the way.
+    EXPECT_EQ(managerCalls, (std::vector<ManagerCall>{{2, 0, 0}, {70000, 0, 0}, {0, 5, 0}, {0, 4, 5}}));
 
     // Space presses the selected card's button; a press that leaves the button before the release
     // opens nothing.
     ClickCard(0);
     platform::test::Key(platform::VK_SPACE, u' ');
     platform::test::Pump();
-    ASSERT_EQ(managerCalls.size(), 4u);
+    ASSERT_EQ(managerCalls.size(), 5u);
     EXPECT_EQ(managerCalls.back(), (ManagerCall{0, 4, 4}));
     const infoCard& card = *QueenView().Cards().Cards()[0];
     const platform::Point onButton{(card.button.Left() + card.button.Right()) / 2,
@@ -219,7 +221,7 @@ TEST_F(QueenBeeViewsTest, CardButtonOpensTheManagerOnTheCardsRecord) {
     platform::test::MouseMove(QueenView().CardWindow(), {card.x + 50, onButton.y});
     platform::test::MouseUp(QueenView().CardWindow(), {card.x + 50, onButton.y});
     platform::test::Pump();
-    EXPECT_EQ(managerCalls.size(), 4u);
+    EXPECT_EQ(managerCalls.size(), 5u);
 }
 
 TEST_F(QueenBeeViewsTest, WithoutThePointSeamAPointCardOpensTheManagerWithoutAPreset) {
