@@ -23,7 +23,9 @@ public:
         m_cards.ClearCards();
         fill(m_cards);
         Strip().SetSelectionPresent(false);
-        LayoutContent();
+        // A view being activated has no window yet: its first paint lays the cards out.
+        if (Exists())
+            LayoutContent();
         Invalidate();
     }
 

@@ -8,6 +8,7 @@
 #include "visual/LanguageText.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 CInfoDrawer::CInfoDrawer(IWnd* owner)
     : CDrawer(owner), m_picture(platform::Bitmap::Load(kPictureId)),
@@ -58,9 +59,10 @@ void CInfoDrawer::SetCardsWidth(int width) {
     m_cardsWidth = width;
     m_cardsHeight = 0;
     // Many cards repeat a line (a caption and a small count): each text is measured once per font.
-    std::map<std::tuple<const platform::Font::Impl*, int, std::u16string>, platform::Size> measured;
+    std::map<std::pair<const platform::Font::Impl*, int>, std::unordered_map<std::u16string, platform::Size>>
+        measured;
     const infoCard::LineMeasure measure = [&measured](const infoLine& line, int widthLimit) {
-        auto [found, added] = measured.try_emplace({&line.font.Get(), widthLimit, line.text});
+        auto [found, added] = measured[{&line.font.Get(), widthLimit}].try_emplace(line.text);
         if (added)
             found->second = MeasureText(line.text, widthLimit, line.font);
         return found->second;
