@@ -3,8 +3,6 @@
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
 
-#include <algorithm>
-
 CCardWindow::CCardWindow(std::vector<StripButton> buttons)
     : CScrolledDrawerWindow(BAR_VERTICAL | BAR_HORIZONTAL, std::move(buttons)), m_cards(this) {}
 
@@ -57,7 +55,7 @@ bool CCardWindow::OnMouse(const platform::MouseEvent& event) {
         CardMouse(inCards ? event.kind : platform::WM_MOUSELEAVE, event.x, event.y);
         return true;
     case platform::WM_MOUSELEAVE:
-        // The toolkit may report a leave while the pointer stays (a press that moves the focus).
+        // The toolkit may report a leave while the pointer stays (it does on a press).
         if (!PointerInside())
             CardMouse(event.kind, event.x, event.y);
         return true;
