@@ -90,7 +90,8 @@ void QueenBeeViewsTest::OpenQueenTab(platform::Rect rect, bool pointSeam) {
 }
 
 CQBeeView& QueenBeeViewsTest::QueenView() {
-    auto* view = dynamic_cast<CQBeeView*>(m_view->CurrentView());
+    CJournalTreeView& tree = m_view ? *m_view : TreeView();
+    auto* view = dynamic_cast<CQBeeView*>(tree.CurrentView());
     EXPECT_NE(view, nullptr);
     return *view;
 }

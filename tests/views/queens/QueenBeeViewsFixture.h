@@ -34,7 +34,8 @@ protected:
     void OpenQueenTab(platform::Rect rect = platform::RectOfSize(0, 0, 1000, 700), bool pointSeam = true);
     CJournalTreeView& View() { return *m_view; }
     CJournalWin& Window() { return *m_window; }
-    // The queen bee view shown now; fails the test when it is none.
+    // The queen bee view shown now (in the program's own journal window before OpenQueenTab); fails the
+    // test when it is none.
     CQBeeView& QueenView();
     void SelectPoint(int id_point);
     void SelectFamily(int id_point, int id_family);

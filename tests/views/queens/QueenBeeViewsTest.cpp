@@ -4,8 +4,10 @@
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "language/TextIds.h"
+#include "lineage/manager/BQManagerDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/TestInput.h"
+#include "views/forms/QueenBeeForms.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/queens/QBeeFamilyView.h"
 #include "views/queens/QBeeInspectView.h"
@@ -229,4 +231,30 @@ TEST_F(QueenBeeViewsTest, WithoutThePointSeamAPointCardOpensTheManagerWithoutAPr
     OpenQueenTab(RectOfSize(0, 0, 1000, 700), false);
     ClickCardButton(2);
     EXPECT_EQ(managerCalls, (std::vector<ManagerCall>{{0, 0, 0}}));
+}
+
+// The program's own journal window, with the forms and the manager dialog plugged in.
+TEST_F(QueenBeeViewsTest, InTheProgramsJournalWindowACardOpensTheManagerAndChangeOpensTheForm) {
+    SeedQueenBees();
+    OpenJournal();
+    const platform::Rect tab = TreeView().Tabs().GetItemRect(1);
+    ClickAt(TreeView().Tabs(), {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+    ExpandPoint(1);
+    ClickTreeItem({KIND_FAMILY, 1});
+    ASSERT_NE(dynamic_cast<CQBeeInspectView*>(&QueenView()), nullptr);
+
+    TreePick shown;
+    script.QueueDialog([&shown](platform::Window& dialog) {
+        shown = dynamic_cast<CBQManagerDialog&>(dialog).Selection();
+        return 0;
+    });
+    ClickCardButton(1);
+    ASSERT_EQ(script.Dialogs().size(), 1u);
+    EXPECT_EQ(script.Dialogs()[0], LanguageText(9228));
+    EXPECT_EQ(shown, (TreePick{PICK_QUEEN_BEE, 2}));
+
+    ClickCard(1);
+    ClickStripButton(dynamic_cast<CQBeeInspectView&>(QueenView()), CQBeeInspectView::kChangeButton);
+    EXPECT_NE(dynamic_cast<CChangeQueenBeeView*>(TreeView().CurrentView()), nullptr);
+    EXPECT_EQ(TreeView().State().currentId, 2);
 }
