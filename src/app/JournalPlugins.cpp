@@ -19,12 +19,14 @@ RightHandViewCatalogue JournalRightHandViews() {
     return catalogue;
 }
 
-// The queen bee manager takes no preset point yet: a point's card opens it without a preset.
 JournalDialogs JournalToolbarDialogs() {
     JournalDialogs dialogs;
     dialogs.housingManager = [](platform::Window& owner) { CHousingManagerDialog().Run(&owner); };
     dialogs.queenBeeManager = [](platform::Window& owner, int id_family, int id_queen_bee) {
         CBQManagerDialog(id_family, id_queen_bee).Run(&owner);
+    };
+    dialogs.queenBeeManagerAtPoint = [](platform::Window& owner, int id_point) {
+        CBQManagerDialog(TreePick{PICK_POINT, id_point}).Run(&owner);
     };
     return dialogs;
 }

@@ -1,5 +1,6 @@
 #include "../views/dialogs/DialogTestSupport.h"
 #include "QueenBeeManagerFixture.h"
+#include "app/JournalPlugins.h"
 #include "core/Date.h"
 #include "core/Text.h"
 #include "journal/stores/QueenBeeModel.h"
@@ -11,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Screenshot.h"
 #include "platform/TestInput.h"
+#include "views/journal/JournalWin.h"
 #include "visual/LanguageText.h"
 
 #include <algorithm>
@@ -57,7 +59,7 @@ TEST_F(QueenBeeManagerTest, TheTreeHoldsPointsFamiliesQueenBeesAndAllQueenBeesSo
     });
 }
 
-TEST_F(QueenBeeManagerTest, APresetQueenBeeOrFamilyIsSelected) {
+TEST_F(QueenBeeManagerTest, APresetQueenBeeFamilyOrPointIsSelected) {
     RunManager(
         [&](Manager& dialog) {
             EXPECT_EQ(dialog.Selection(), (TreePick{PICK_QUEEN_BEE, kAlba}));
@@ -70,6 +72,14 @@ TEST_F(QueenBeeManagerTest, APresetQueenBeeOrFamilyIsSelected) {
             EXPECT_EQ(dialog.Selection(), (TreePick{PICK_FAMILY, 70001}));
         },
         70001, 0);
+    // A point's card opens it on the point (not the first one of the tree).
+    bool shown = false;
+    QueueSteps(script, [&](platform::Window& dialog) {
+        shown = true;
+        EXPECT_EQ(dynamic_cast<Manager&>(dialog).Selection(), (TreePick{PICK_POINT, 1}));
+    });
+    JournalToolbarDialogs().queenBeeManagerAtPoint(Journal(), 1);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(QueenBeeManagerTest, SearchSelectsTheQueenBeeByNamePrefix) {

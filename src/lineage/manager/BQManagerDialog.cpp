@@ -83,12 +83,7 @@ void CBQManagerDialog::OnInitDialog() {
     m_left = CreatePage(PAGE_LINEAGE, *this);
     m_right = CreatePage(PAGE_DETAILS, *this);
     FillQueenBeeTree(m_tree);
-    TreePick preset{};
-    if (m_presetQueenBee != 0)
-        preset = {PICK_QUEEN_BEE, m_presetQueenBee};
-    else if (m_presetFamily != 0)
-        preset = {PICK_FAMILY, m_presetFamily};
-    Select(preset);
+    Select(m_preset);
 }
 
 void CBQManagerDialog::CreateButtons() {

@@ -32,7 +32,11 @@ public:
 
     // A preset queen bee wins over a preset family; 0 for none.
     CBQManagerDialog(int id_family, int id_queen_bee)
-        : m_presetFamily(id_family), m_presetQueenBee(id_queen_bee) {}
+        : CBQManagerDialog(id_queen_bee != 0 ? TreePick{PICK_QUEEN_BEE, id_queen_bee}
+                           : id_family != 0  ? TreePick{PICK_FAMILY, id_family}
+                                             : TreePick{}) {}
+    // Opens on the tree item of the point, family or queen bee (none: the first item).
+    explicit CBQManagerDialog(TreePick preset) : m_preset(preset) {}
     ~CBQManagerDialog() override;
 
     int Run(platform::Window* owner);
@@ -73,8 +77,7 @@ private:
     void ApplyLeft();
     void BackToLineage();
 
-    int m_presetFamily;
-    int m_presetQueenBee;
+    TreePick m_preset;
     platform::Edit m_search;
     platform::Tree m_tree;
     std::map<int, platform::Button> m_buttons;
