@@ -27,14 +27,14 @@ protected:
 
 } // namespace
 
-CButtonStrip::CButtonStrip(std::vector<StripButton> buttons) : m_specs(std::move(buttons)) {}
+CButtonStrip::CButtonStrip(std::vector<StripButton> buttons) : m_entries(std::move(buttons)) {}
 
 void CButtonStrip::Create(platform::Window& parent) {
     m_buttons.clear();
-    for (const StripButton& spec : m_specs) {
+    for (const StripButton& entry : m_entries) {
         std::unique_ptr<platform::Button> button = std::make_unique<CStripButton>();
-        button->Create(parent, {}, spec.id, platform::BS_PUSHBUTTON, spec.caption);
-        button->Enable(!spec.needsSelection || m_selectionPresent);
+        button->Create(parent, {}, entry.id, platform::BS_PUSHBUTTON, entry.caption);
+        button->Enable(!entry.needsSelection || m_selectionPresent);
         m_buttons.push_back(std::move(button));
     }
 }
@@ -61,13 +61,13 @@ void CButtonStrip::Paint(platform::Canvas& canvas) const {
 void CButtonStrip::SetSelectionPresent(bool present) {
     m_selectionPresent = present;
     for (std::size_t i = 0; i < m_buttons.size(); ++i)
-        if (m_specs[i].needsSelection)
+        if (m_entries[i].needsSelection)
             m_buttons[i]->Enable(present);
 }
 
 platform::Button* CButtonStrip::Find(int id) const {
     for (std::size_t i = 0; i < m_buttons.size(); ++i)
-        if (m_specs[i].id == id)
+        if (m_entries[i].id == id)
             return m_buttons[i].get();
     return nullptr;
 }

@@ -37,7 +37,7 @@ public:
     void Create(platform::Window& parent);
     // Places the strip along the bottom of the client rectangle and the buttons on it.
     void Place(const platform::Rect& client);
-    int Height() const { return m_specs.empty() ? 0 : kHeight; }
+    int Height() const { return m_entries.empty() ? 0 : kHeight; }
     // A black line along the top, right and bottom edges over the button face.
     void Paint(platform::Canvas& canvas) const;
 
@@ -46,7 +46,7 @@ public:
     platform::Button* Find(int id) const;
 
 private:
-    std::vector<StripButton> m_specs;
+    std::vector<StripButton> m_entries;
     std::vector<std::unique_ptr<platform::Button>> m_buttons;
     platform::Rect m_area;
     bool m_selectionPresent = false;

@@ -13,7 +13,7 @@ constexpr std::uint32_t kCaptionText = 9228;
 constexpr std::uint32_t kDeleteQuestionText = 8208;
 constexpr std::uint32_t kDeleteCaptionText = 8457;
 
-struct ButtonSpec {
+struct ButtonPlace {
     int id;
     int x;
     int width;
@@ -21,7 +21,7 @@ struct ButtonSpec {
     bool follows; // stands right of the button before it, which may push it along
 };
 // Along the bottom, below the pages; the close button stands alone at the top right.
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonPlace kButtons[] = {
     {CBQManagerDialog::kChangeFamilyId, 127, 62, 9229, false},
     {CBQManagerDialog::kChangeMotherId, 193, 75, 9230, true},
     {CBQManagerDialog::kApplyLineageId, 128, 50, 2, false},
@@ -96,12 +96,12 @@ void CBQManagerDialog::CreateButtons() {
     create(kCloseId, DialogRect(568, 7, 50, 14), 4);
     // A button is widened to its text (a long translation); the buttons beside it move along.
     int previousRight = 0;
-    for (const ButtonSpec& spec : kButtons) {
-        const Rect units = DialogRect(spec.x, 0, spec.width, 14);
-        const int left = spec.follows ? std::max(units.left, previousRight + 4) : units.left;
+    for (const ButtonPlace& place : kButtons) {
+        const Rect units = DialogRect(place.x, 0, place.width, 14);
+        const int left = place.follows ? std::max(units.left, previousRight + 4) : units.left;
         const int width =
-            std::max(units.Width(), DialogFont().Measure(LanguageText(spec.textId)).width + kButtonPadding);
-        create(spec.id, RectOfSize(left, ButtonTop(), width, ButtonHeight()), spec.textId);
+            std::max(units.Width(), DialogFont().Measure(LanguageText(place.textId)).width + kButtonPadding);
+        create(place.id, RectOfSize(left, ButtonTop(), width, ButtonHeight()), place.textId);
         previousRight = left + width;
     }
     ShowButtons({kChangeFamilyId, kChangeMotherId, kAddId, kChangeId, kDeleteId},

@@ -46,12 +46,12 @@ void CHousingManagerDialog::CreateControls() {
                       kTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
     m_group.Create(*this, DialogRect(7, 135, 186, 56), kDetailsGroupId, WS_VISIBLE,
                    LanguageText(kDetailsText));
-    struct ButtonSpec {
+    struct ButtonPlace {
         int id;
         Rect rect;
         std::u16string text;
     };
-    const ButtonSpec buttons[] = {
+    const ButtonPlace buttons[] = {
         {IDOK, DialogRect(249, 7, 50, 14), LanguageText(4)},
         {kGiveId, DialogRect(120, 46, 20, 14), u">"},
         {kFreeId, DialogRect(120, 66, 20, 14), u"<"},
@@ -59,9 +59,9 @@ void CHousingManagerDialog::CreateControls() {
         {kChangeId, DialogRect(197, 155, 50, 14), LanguageText(8)},
         {kDeleteId, DialogRect(197, 173, 50, 14), LanguageText(7)},
     };
-    for (const ButtonSpec& spec : buttons) {
-        Button& button = m_buttons[spec.id];
-        button.Create(*this, spec.rect, spec.id, kTab, spec.text);
+    for (const ButtonPlace& place : buttons) {
+        Button& button = m_buttons[place.id];
+        button.Create(*this, place.rect, place.id, kTab, place.text);
         button.SetFont(DialogFont());
     }
     const std::uint32_t labels[] = {8209, 4610, 4611};
