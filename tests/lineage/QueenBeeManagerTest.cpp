@@ -1,4 +1,5 @@
 #include "../views/dialogs/DialogTestSupport.h"
+#include "Database/Database.h"
 #include "QueenBeeManagerFixture.h"
 #include "app/JournalPlugins.h"
 #include "core/Date.h"
@@ -205,9 +206,12 @@ TEST_F(QueenBeeManagerTest, AddsAQueenBeeWithTheColonyAndMotherPickedInTheTree) 
         ClickOn(page.TakeMother());
         ClickOn(dialog.ButtonOf(Manager::kSaveId));
         EXPECT_EQ(dialog.RightType(), PAGE_DETAILS);
-        const int added = page.AddedId();
+        // The new queen bee is selected in the tree and shown (the add page is gone).
+        const TreePick selected = dialog.Selection();
+        ASSERT_EQ(selected.kind, PICK_QUEEN_BEE);
+        const int added = selected.id;
         ASSERT_GT(added, kIris);
-        EXPECT_NE(FindPick(dialog.Tree(), {PICK_QUEEN_BEE, added}), 0);
+        EXPECT_EQ(ShownDetails(dialog), added);
         EXPECT_EQ(
             GetQueenBeeModel()->GetQueenBee(added),
             (QueenBeeInfo{u"Nova", u"", u"open mated", kAlba, 2, text::LocalMidnight(3, 6, 2025), false, 5}));
@@ -218,6 +222,30 @@ TEST_F(QueenBeeManagerTest, AddsAQueenBeeWithTheColonyAndMotherPickedInTheTree) 
               u"Nova/2/70000/5/0");
     ReloadStores();
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(added).id_parent, kAlba);
+}
+
+TEST_F(QueenBeeManagerTest, ASaveTheJournalRefusesKeepsThePageAsTyped) {
+    for (const int button : {Manager::kAddId, Manager::kChangeId}) {
+        RunManager(
+            [&](Manager& dialog) {
+                ClickOn(dialog.ButtonOf(button));
+                const int pageType = dialog.RightType();
+                auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+                ClickOn(page.Name());
+                platform::test::Key(platform::VK_END);
+                platform::test::Type(u"Nova");
+                const std::u16string typed = page.Name().GetText();
+                CRequestFault::FailRequest(1);
+                ClickOn(dialog.ButtonOf(Manager::kSaveId));
+                CRequestFault::FailRequest(0);
+                ASSERT_EQ(dialog.RightType(), pageType);
+                EXPECT_EQ(&page, dialog.RightPage());
+                EXPECT_EQ(page.Name().GetText(), typed);
+            },
+            0, kAlba);
+        EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).name, u"Alba");
+        EXPECT_EQ(GetQueenBeeModel()->FindQueenBeeByPrefix(u"Nova"), 0);
+    }
 }
 
 TEST_F(QueenBeeManagerTest, ChangesTheQueenBeeShown) {

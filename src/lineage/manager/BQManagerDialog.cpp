@@ -259,12 +259,13 @@ void CBQManagerDialog::DeleteQueenBee() {
 }
 
 void CBQManagerDialog::ApplyRight() {
-    if (!m_right->CanApply())
+    // A save the journal refused keeps the page as typed (the connection has said why).
+    if (!m_right->CanApply() || !m_right->Apply())
         return;
-    m_right->Apply();
+    const int added = m_rightType == PAGE_ADD_QUEEN_BEE ? m_right->GetId() : 0; // her new id
     BackToDetails();
-    // The new or renamed queen bee takes her place in the tree, which keeps its selection.
-    Refill(Selection());
+    // The new or renamed queen bee takes her place in the tree; a new one is selected and shown.
+    Refill(added != 0 ? TreePick{PICK_QUEEN_BEE, added} : Selection());
 }
 
 void CBQManagerDialog::BackToDetails() {

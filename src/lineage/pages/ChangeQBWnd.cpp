@@ -91,16 +91,18 @@ bool CChangeQBWnd::Apply() {
     if (m_mode == Mode::Change) {
         if (m_id == 0)
             return false;
-        store.ChangeQueenBee(m_id, m_name.GetText(), m_description.GetText(), m_fert.GetText(),
-                             m_date.GetTime(), dead, breed);
-        return true;
+        return store.ChangeQueenBee(m_id, m_name.GetText(), m_description.GetText(), m_fert.GetText(),
+                                    m_date.GetTime(), dead, breed);
     }
     const int family = m_takeFamily.GetCheck() ? m_pickedFamily : 0;
-    m_added = store.AddQueenBee(m_fert.GetText(), m_name.GetText(), m_description.GetText(), m_date.GetTime(),
-                                dead, breed, family);
-    if (m_added != 0 && m_takeMother.GetCheck() && m_pickedMother != 0)
-        store.SetMother(m_added, m_pickedMother);
-    return m_added != 0;
+    const int added = store.AddQueenBee(m_fert.GetText(), m_name.GetText(), m_description.GetText(),
+                                        m_date.GetTime(), dead, breed, family);
+    if (added == 0)
+        return false;
+    if (m_takeMother.GetCheck() && m_pickedMother != 0)
+        store.SetMother(added, m_pickedMother);
+    m_id = added; // the page's queen bee from now on
+    return true;
 }
 
 void CChangeQBWnd::PaintPage(platform::Canvas& canvas, const platform::Rect& area) {

@@ -34,7 +34,6 @@ public:
     int PickedFamily() const { return m_pickedFamily; }
     int PickedMother() const { return m_pickedMother; }
     // The id AddQueenBee gave the last queen bee this page added.
-    int AddedId() const { return m_added; }
 
     platform::Edit& Name() { return m_name; }
     platform::DatePicker& Date() { return m_date; }
@@ -54,7 +53,6 @@ private:
     Mode m_mode;
     int m_pickedFamily = 0;
     int m_pickedMother = 0;
-    int m_added = 0;
     platform::Edit m_name;
     platform::DatePicker m_date;
     platform::ComboBox m_breed;
