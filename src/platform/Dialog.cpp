@@ -70,10 +70,15 @@ void Dialog::EndDialog(int result) {
 }
 
 bool Dialog::OnKey(const KeyEvent& event) {
-    return event.kind == WM_KEYDOWN && TakeKey(event.key);
+    return event.kind == WM_KEYDOWN && TakeKey(event.key, (event.modifiers & MOD_SHIFT) != 0);
 }
 
-bool Dialog::TakeKey(int key) {
+bool Dialog::TakeKey(int key, bool backwards) {
+    if (key == VK_TAB) {
+        if (WindowWidget* widget = WindowWidget::Of(*this))
+            widget->MoveFocus(!backwards);
+        return true;
+    }
     if (key != VK_RETURN && key != VK_ESCAPE)
         return false;
     SendMsg(WM_COMMAND, MakeParam(key == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED));

@@ -92,6 +92,25 @@ TEST(ScriptedDialogTest, EnterAndEscapeInAnEditLineAnswerTheDialogAMultiLineEdit
     }
 }
 
+TEST(ScriptedDialogTest, TabAndShiftTabMoveAmongTheTabStopsOfADialog) {
+    DialogScript script;
+    EditDialog dialog(WS_TABSTOP);
+    Edit second;
+    script.QueueDialog([&](Window&) {
+        second.Create(dialog, Dialog::DialogRect(4, 40, 80, 12), 101, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+        test::Pump();
+        EXPECT_TRUE(dialog.field.HasFocus());
+        test::Key(VK_TAB);
+        test::Pump();
+        EXPECT_TRUE(second.HasFocus());
+        test::Key(VK_TAB, 0, MOD_SHIFT);
+        test::Pump();
+        EXPECT_TRUE(dialog.field.HasFocus());
+        return IDCANCEL;
+    });
+    dialog.DoModal(nullptr, u"Hive", 100, 60);
+}
+
 TEST(ScriptedDialogTest, DialogUnitsFollowTheDialogFont) {
     const Rect r = Dialog::DialogRect(4, 8, 40, 16);
     const int baseX = Dialog::DialogFont().AverageCharWidth();

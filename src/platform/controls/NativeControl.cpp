@@ -153,21 +153,25 @@ bool NativeHost::DispatchKey(QObject* target, QEvent* event) {
     m_leftUnused = false;
     // A key that types a character is handled by the control at the character, not at the key-down.
     m_defaultDone = character != 0;
-    if (!m_control.OnKey(key))
+    bool used = m_control.OnKey(key);
+    if (!used)
         RunDefault();
     if (character != 0 && m_control.Exists()) {
         m_defaultDone = false;
         key.kind = WM_CHAR;
-        if (!m_control.OnKey(key))
+        used = m_control.OnKey(key) || used;
+        if (!used)
             RunDefault();
     }
     m_target = nullptr;
     m_event = nullptr;
-    // As in any dialog, Enter and Escape that the focused control leaves unused answer the dialog.
-    if (pressed && m_leftUnused && m_control.Exists())
+    // As in any dialog: Tab and Shift+Tab that the program leaves move among the dialog's tab stops, and
+    // Enter and Escape that the focused control leaves unused answer the dialog.
+    const bool forDialog = IsTab(*qtKey) ? !used : m_leftUnused;
+    if (pressed && forDialog && m_control.Exists())
         for (Window* owner = m_control.GetParent(); owner; owner = owner->GetParent())
             if (auto* dialog = dynamic_cast<Dialog*>(owner)) {
-                dialog->TakeKey(key.key);
+                dialog->TakeKey(key.key, (key.modifiers & MOD_SHIFT) != 0);
                 break;
             }
     return true;

@@ -18,6 +18,8 @@ public:
     void AttachNative(QWidget* native);
     QWidget* Native() const { return m_native; }
     static WindowWidget* Of(const Window& window) { return window.m_widget; }
+    // The focus to the next (or previous) widget of the window that takes it by Tab, as Tab does.
+    bool MoveFocus(bool next) { return focusNextPrevChild(next); }
 
 protected:
     bool event(QEvent* event) override;
