@@ -192,6 +192,8 @@ TEST_F(QueenBeeManagerTest, AddsAQueenBeeWithTheColonyAndMotherPickedInTheTree) 
         EXPECT_FALSE(dialog.ButtonOf(Manager::kAddId).IsVisible());
         EXPECT_TRUE(dialog.ButtonOf(Manager::kSaveId).IsVisible());
         auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+        platform::test::Pump();
+        EXPECT_TRUE(page.Name().HasFocus());
         EXPECT_FALSE(dialog.ButtonOf(Manager::kSaveId).IsEnabled()); // she has no name yet
         TypeInto(page.Name(), u"Nova");
         EXPECT_TRUE(dialog.ButtonOf(Manager::kSaveId).IsEnabled());

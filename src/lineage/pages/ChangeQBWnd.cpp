@@ -44,6 +44,7 @@ bool CChangeQBWnd::Open(platform::Window& parent) {
         m_takeFamily.Create(*this, {5, 235, 20, 250}, kTakeFamilyId, kChild, u"");
         m_takeMother.Create(*this, {5, 280, 20, 295}, kTakeMotherId, kChild, u"");
     }
+    m_name.SetFocus(); // the name is typed first
     return true;
 }
 
