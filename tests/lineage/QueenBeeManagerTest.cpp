@@ -248,6 +248,19 @@ TEST_F(QueenBeeManagerTest, ASaveTheJournalRefusesKeepsThePageAsTyped) {
         EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).name, u"Alba");
         EXPECT_EQ(GetQueenBeeModel()->FindQueenBeeByPrefix(u"Nova"), 0);
     }
+    // So does a new colony for her.
+    RunManager(
+        [&](Manager& dialog) {
+            ClickOn(dialog.ButtonOf(Manager::kChangeFamilyId));
+            ClickPick(dialog, PICK_FAMILY, 70001);
+            CRequestFault::FailRequest(1);
+            ClickOn(dialog.ButtonOf(Manager::kApplyLineageId));
+            CRequestFault::FailRequest(0);
+            ASSERT_EQ(dialog.LeftType(), PAGE_CHANGE_FAMILY);
+            EXPECT_EQ(dynamic_cast<CChangeGLWnd&>(*dialog.LeftPage()).NewFamily(), 70001);
+        },
+        0, kAlba);
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).id_family, 1);
 }
 
 TEST_F(QueenBeeManagerTest, ChangesTheQueenBeeShown) {

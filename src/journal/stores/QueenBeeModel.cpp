@@ -130,7 +130,7 @@ bool CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name
     return command.Commit();
 }
 
-void CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {
+bool CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {
     CJournalCommand command;
     CChangeQBParamOperation operation;
     operation.content.kind = kind;
@@ -152,7 +152,7 @@ void CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {
         link = value;
     });
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
-    command.Commit();
+    return command.Commit();
 }
 
 bool CQueenBeeModel::IsSelfOrDescendant(int id_candidate, int id_queen_bee) const {
@@ -172,12 +172,11 @@ bool CQueenBeeModel::SetMother(int id_queen_bee, int id_parent) {
         ShowDatabaseError(GetText(text_id::kMotherWouldBeDescendant));
         return false;
     }
-    ChangeParam(QB_PARAM_MOTHER, id_queen_bee, id_parent);
-    return true;
+    return ChangeParam(QB_PARAM_MOTHER, id_queen_bee, id_parent);
 }
 
-void CQueenBeeModel::SetQueenBeeFamily(int id_queen_bee, int id_family) {
-    ChangeParam(QB_PARAM_FAMILY, id_queen_bee, id_family);
+bool CQueenBeeModel::SetQueenBeeFamily(int id_queen_bee, int id_family) {
+    return ChangeParam(QB_PARAM_FAMILY, id_queen_bee, id_family);
 }
 
 void CQueenBeeModel::DeleteQueenBee(int id_queen_bee) {

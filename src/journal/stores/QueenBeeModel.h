@@ -43,10 +43,11 @@ public:
     // Mother and family stay as they are. Whether it was stored.
     bool ChangeQueenBee(int id_queen_bee, const std::u16string& name, const std::u16string& description,
                         const std::u16string& fert, std::int64_t date, bool is_dead, int breed);
-    // Refused (false, with a message) when the mother is the queen bee herself or one of her descendants:
-    // the descent stays a tree.
+    // Whether it was stored. Refused (false, with a message) when the mother is the queen bee herself or one
+    // of her descendants: the descent stays a tree.
     bool SetMother(int id_queen_bee, int id_parent);
-    void SetQueenBeeFamily(int id_queen_bee, int id_family);
+    // Whether it was stored.
+    bool SetQueenBeeFamily(int id_queen_bee, int id_family);
     // Her daughters lose their mother.
     void DeleteQueenBee(int id_queen_bee);
     // The delete for a caller that already holds a transaction.
@@ -56,7 +57,8 @@ public:
     void DetachQueenBeesOfFamily(CJournalCommand& command, int id_family);
 
 private:
-    void ChangeParam(int kind, int id_queen_bee, int value);
+    // Whether it was stored.
+    bool ChangeParam(int kind, int id_queen_bee, int value);
     static char16_t FirstChar(const std::u16string& name) { return name.empty() ? u'\0' : name.front(); }
 
     std::map<int, QueenBeeInfo> m_queenBees;

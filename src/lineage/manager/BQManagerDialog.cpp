@@ -284,9 +284,9 @@ void CBQManagerDialog::ChangeLineage(int type) {
 }
 
 void CBQManagerDialog::ApplyLeft() {
-    if (!m_left->CanApply())
+    // A change the journal refused keeps the page as picked (a message has said why).
+    if (!m_left->CanApply() || !m_left->Apply())
         return;
-    m_left->Apply();
     BackToLineage();
     Refill(Selection());
 }

@@ -49,10 +49,8 @@ bool CChangeGLWnd::CanApply() const {
 bool CChangeGLWnd::Apply() {
     if (m_id == 0 || !CanApply())
         return false;
-    if (m_mode == Mode::Family) {
-        GetQueenBeeModel()->SetQueenBeeFamily(m_id, m_newFamily);
-        return true;
-    }
+    if (m_mode == Mode::Family)
+        return GetQueenBeeModel()->SetQueenBeeFamily(m_id, m_newFamily);
     return GetQueenBeeModel()->SetMother(m_id, m_newMother);
 }
 
