@@ -24,6 +24,8 @@ public:
     int DoModal(Window* owner, const std::u16string& caption, int widthUnits, int heightUnits);
     void EndDialog(int result);
     bool IsModal() const { return m_running; }
+    // Whether EndDialog was called since the dialog was last opened.
+    bool HasEnded() const { return m_ended; }
     // A key for the dialog: Tab (Shift+Tab when backwards) moves the focus to the next (previous) tab stop,
     // Enter asks for IDOK and Escape for IDCANCEL; returns whether the key was one of them.
     bool TakeKey(int key, bool backwards = false);

@@ -95,6 +95,10 @@ TEST_F(QueenBeeManagerTest, SearchSelectsTheQueenBeeByNamePrefix) {
         platform::test::Type(u"in");
         platform::test::Pump();
         EXPECT_EQ(dialog.Selection(), (TreePick{PICK_QUEEN_BEE, kAlina}));
+        // Enter after the search does not close the manager: it has no OK to give.
+        platform::test::Key(platform::VK_RETURN);
+        platform::test::Pump();
+        EXPECT_FALSE(dialog.HasEnded());
     });
 }
 

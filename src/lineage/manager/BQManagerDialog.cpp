@@ -213,6 +213,8 @@ void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
         return ApplyLeft();
     case kCancelLineageId:
         return BackToLineage();
+    case platform::IDOK: // Enter (after a search, say): the manager has no OK, only Close
+        return;
     default:
         platform::Dialog::OnCommand(id, code, from);
     }

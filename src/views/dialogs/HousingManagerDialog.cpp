@@ -210,6 +210,8 @@ void CHousingManagerDialog::OnCommand(int id, int code, platform::Window* from) 
         return ChangeHousing();
     case kDeleteId:
         return DeleteHousing();
+    case platform::IDOK: // Enter (after a search, say): the manager has no OK, only Close
+        return;
     default:
         platform::Dialog::OnCommand(id, code, from);
     }

@@ -104,6 +104,11 @@ TEST_F(HousingManagerTest, SearchSelectsTheFirstFreeHousingWhoseNameBeginsWithTh
         platform::test::Type(u"x"); // no name begins so: the selection stays
         platform::test::Pump();
         EXPECT_EQ(selected(), u"Alina hive");
+        // Enter after the search does not close the manager: it has no OK to give.
+        platform::test::Key(platform::VK_RETURN);
+        platform::test::Pump();
+        EXPECT_FALSE(dialog.HasEnded());
+        EXPECT_EQ(selected(), u"Alina hive");
     });
 }
 
