@@ -54,7 +54,7 @@ TEST_P(JournalScreenshots, PointsFamiliesAndInspections) {
     ClickAt(inspections->ApplyPeriodButton(), {10, 10});
     ClickAt(inspections->GridWindow(),
             {20, inspections->GridWindow().Grid().Drawer().BandHeight() + 42 + 21});
-    SaveShot("journal-inspections-" + suffix + ".png");
+    SaveShot("journal-visits-" + suffix + ".png");
     ExpectTextsFit(inspections->GridWindow().Grid().Drawer());
     ExpectTextsFit(inspections->HousingGrid().Grid().Drawer());
 }

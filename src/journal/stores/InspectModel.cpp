@@ -84,13 +84,13 @@ void CInspectModel::Load() {
             else
                 entry = m_entries.try_emplace(row.id_journal).first;
         }
-        std::vector<InspectEntry::HousingRow>& rows = entry->second.housings;
+        std::vector<JournalEntry::HousingRow>& rows = entry->second.housings;
         if (rows.empty())
             rows.reserve(2); // an inspection has a row per hive of the family, rarely just one
         const std::u16string*& name = housingNames[row.id_housing];
         if (name == nullptr || row.id_housing == 0) // rows without a housing carry names of their own
             name = m_texts.Intern(row.name);
-        rows.push_back(InspectEntry::HousingRow{name, row.id_housing, row.honey, row.brood, row.goods_honey,
+        rows.push_back(JournalEntry::HousingRow{name, row.id_housing, row.honey, row.brood, row.goods_honey,
                                                 row.open_brood, row.close_brood});
     });
 }
@@ -125,14 +125,14 @@ FamilySummary CInspectModel::GetFamilySummary(int id_family) const {
     const auto entry = m_entries.find(latest->second);
     if (entry == m_entries.end())
         return summary;
-    const InspectEntry& inspect = entry->second;
+    const JournalEntry& inspect = entry->second;
     if (inspect.present) {
         summary.frame = inspect.frame;
         summary.strength = inspect.strength;
         summary.wax = inspect.wax;
         summary.is_queen_bee = inspect.is_queen_bee;
     }
-    for (const InspectEntry::HousingRow& housing : inspect.housings) {
+    for (const JournalEntry::HousingRow& housing : inspect.housings) {
         summary.honey += housing.honey;
         summary.brood += housing.brood;
         ++summary.housings;
@@ -162,7 +162,7 @@ void CInspectModel::RecomputeLatest(int id_family) {
 
 void CInspectModel::Store(int id_journal, const InspectInfo& inspect,
                           const std::vector<InspectHousingInfo>& housings) {
-    InspectEntry& entry = m_entries[id_journal];
+    JournalEntry& entry = m_entries[id_journal];
     entry.SetInspect(inspect, m_texts);
     entry.SetHousings(housings, m_texts);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Database/operations/UserFieldValues.h"
-#include "journal/stores/InspectEntry.h"
 #include "journal/stores/InspectRecords.h"
+#include "journal/stores/JournalEntry.h"
 #include "journal/stores/TextPool.h"
 
 #include <map>
@@ -44,7 +44,7 @@ private:
     // Half a million entries of a large journal: taken from pools of the entries' size, not one by one from
     // the heap, which costs time and a header each.
     std::pmr::unsynchronized_pool_resource m_entryPool;
-    std::pmr::map<int, InspectEntry> m_entries{&m_entryPool}; // by id_journal
+    std::pmr::map<int, JournalEntry> m_entries{&m_entryPool}; // by id_journal
     std::map<int, std::vector<int>> m_byFamily;
     std::map<int, int> m_latest; // 0: the family's entry names no inspection
 };

@@ -61,7 +61,7 @@ TEST_P(FormScreenshots, EveryFormWithLongTexts) {
     OpenJournal();
     Shoot(NAV_CHANGE_POINT, 1, "change-point");
     Shoot(NAV_CHANGE_FAMILY, 1, "change-family");
-    Shoot(NAV_CHANGE_INSPECT, 2, "change-inspection");
+    Shoot(NAV_CHANGE_INSPECT, 2, "change-visit");
     Shoot(NAV_CHANGE_QUEEN_BEE, 1, "change-queen-bee");
 
     Shoot(NAV_ADD_POINT, 0, "add-point");
@@ -71,7 +71,7 @@ TEST_P(FormScreenshots, EveryFormWithLongTexts) {
     SaveShot("form-add-point-typed-" + GetParam().suffix + ".png");
     Shoot(NAV_ADD_FAMILY, 1, "add-family");
     Shoot(NAV_ADD_QUEEN_BEE, 1, "add-queen-bee");
-    Shoot(NAV_ADD_INSPECT, 1, "add-inspection");
+    Shoot(NAV_ADD_INSPECT, 1, "add-visit");
     script.QueueDialog([](platform::Window& window) {
         auto& dialog = dynamic_cast<CAddHousingDialog&>(window);
         TypeHousingName(dialog, u"Dadant 12");
@@ -81,7 +81,7 @@ TEST_P(FormScreenshots, EveryFormWithLongTexts) {
         return ClickHousingOk(dialog);
     });
     ClickSectionButton(CAddChangeInspectView::kHousingsRow);
-    SaveShot("form-add-inspection-block-" + GetParam().suffix + ".png");
+    SaveShot("form-add-visit-block-" + GetParam().suffix + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FormScreenshots,

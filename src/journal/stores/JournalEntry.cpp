@@ -1,13 +1,13 @@
-#include "journal/stores/InspectEntry.h"
+#include "journal/stores/JournalEntry.h"
 
-InspectInfo InspectEntry::Inspect() const {
+InspectInfo JournalEntry::Inspect() const {
     if (!present)
         return {};
     return InspectInfo{id_family, date,       frame,   strength, is_queen_bee, wax,
                        ambrosia,  evacuation, dieting, disease,  *note,        id_record};
 }
 
-void InspectEntry::SetHousings(const std::vector<InspectHousingInfo>& rows, CTextPool& texts) {
+void JournalEntry::SetHousings(const std::vector<InspectHousingInfo>& rows, CTextPool& texts) {
     housings.clear();
     housings.reserve(rows.size());
     for (const InspectHousingInfo& row : rows)
@@ -15,7 +15,7 @@ void InspectEntry::SetHousings(const std::vector<InspectHousingInfo>& rows, CTex
                                       row.goods_honey, row.open_brood, row.close_brood});
 }
 
-std::vector<InspectHousingInfo> InspectEntry::Housings() const {
+std::vector<InspectHousingInfo> JournalEntry::Housings() const {
     std::vector<InspectHousingInfo> rows;
     rows.reserve(housings.size());
     for (const HousingRow& row : housings)

@@ -10,7 +10,7 @@
 // What the inspections store keeps under one journal id: the inspection, when the store has it, and the
 // per-housing rows of that id (table inspect may hold rows for an id the journal table lacks). Texts are
 // pooled: a large journal repeats its housing names a million times and its notes often.
-struct InspectEntry {
+struct JournalEntry {
     struct HousingRow {
         const std::u16string* name = nullptr;
         int id_housing = 0;
