@@ -14,6 +14,8 @@ enum JournalEvent : int {
     EVENT_POINT_VIEW_SETTINGS = 6,
     EVENT_FAMILY_VIEW_SETTINGS = 7,
     EVENT_INSPECTION_VIEW_SETTINGS = 8,
+    // The stores were loaded again from the file (after a recovery or a restore): every view refills.
+    EVENT_JOURNAL_RELOADED = 9,
 };
 
 class ISubscriber {

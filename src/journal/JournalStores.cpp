@@ -2,6 +2,7 @@
 
 #include "Database/AbandonedWork.h"
 #include "Database/DatabaseManager.h"
+#include "core/EventManager.h"
 #include "core/Text.h"
 #include "Database/tables/JournalIndexes.h"
 #include "journal/stores/HousingModel.h"
@@ -41,9 +42,14 @@ void LoadJournalStores(const LoadReport& report) {
     meter.Finish();
 }
 
+void ReloadJournalStores() {
+    LoadJournalStores();
+    GetEventManager()->Fire(EVENT_JOURNAL_RELOADED);
+}
+
 void RecoverJournal(std::uint64_t mark) {
     if (UndoAbandonedWork(mark))
-        LoadJournalStores();
+        ReloadJournalStores();
 }
 
 void DestroyJournalStores() {
