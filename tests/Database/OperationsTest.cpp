@@ -91,7 +91,7 @@ TEST(Operations, InspectionRowsShowTheHousingsCurrentNameOrTheStoredOne) {
     EXPECT_EQ(RowAs<TContent<InspectHousingRecord>>(*rows, 0).name, u"Renamed");
     EXPECT_EQ(RowAs<TContent<InspectHousingRecord>>(*rows, 1).name, u"Borrowed");
     EXPECT_EQ(RowAs<TContent<InspectHousingRecord>>(*rows, 1).honey, 6);
-    get.content.id_journal = 0;
+    get.content.Reset(); // no inspection named: every one
     const Owned<IResult> all(get.Select(journal.Db()));
     ASSERT_EQ(all->GetCount(), 3);
     EXPECT_EQ(RowAs<TContent<InspectHousingRecord>>(*all, 2).id_housing, 0); // no housing 9
@@ -118,7 +118,7 @@ TEST(Operations, DeletingAFamilyRemovesItsOwnRowsOnly) {
     EXPECT_EQ(journal.Rows(u"SELECT id_family FROM queen_bee"), Lines{"1"});
 }
 
-TEST(Operations, ADeleteOfIdZeroDeletesNothing) {
+TEST(Operations, ADeleteOfIdZeroDeletesNoOtherRow) {
     JournalDatabase journal;
     journal.Db().ExecRequest(u"INSERT INTO points(name) VALUES ('P')");
     CDeleteOperation remove;

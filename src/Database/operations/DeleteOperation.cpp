@@ -3,7 +3,6 @@
 #include "Database/operations/StoredRecord.h"
 #include "Database/tables/EvacuationTable.h"
 #include "Database/tables/FamiliesTable.h"
-#include "Database/tables/FieldValuesTable.h"
 #include "Database/tables/InspectTable.h"
 #include "Database/tables/JournalTable.h"
 #include "Database/tables/PointsTable.h"
@@ -11,14 +10,12 @@
 
 namespace {
 // Deletes the entity's user-field values (when the entity exists), then its row.
-template <class Row> void DeleteWithValues(IDatabase& database, TTable<Row>& table, int Row::*key, int id) {
+template <class Row>
+void DeleteWithValues(IDatabase& database, TTable<Row>& table, RowKey<int> Row::*key, int id) {
     table.record.*key = id;
     const Row stored = FirstRecordOr<Row>(database, table);
-    if (stored.*key != 0) {
-        CFieldValuesTable values;
-        values.record.id_record = stored.id_record;
-        values.Delete(database);
-    }
+    if ((stored.*key).IsSet())
+        DeleteFieldValues(database, stored.id_record);
     table.record.*key = id;
     table.Delete(database);
 }
@@ -52,8 +49,7 @@ void DeleteQueenBee(IDatabase& database, int id) {
 } // namespace
 
 void CDeleteOperation::Delete(IDatabase& database) {
-    // Id 0 names no entity; the tables would read it as "every row".
-    switch (content.id == 0 ? 0 : content.kind) {
+    switch (content.kind) {
     case DELETE_POINT:
         DeletePoint(database, content.id);
         break;

@@ -63,10 +63,10 @@ void CChangeInspectOperation::Update(IDatabase& database) {
     InsertHousingRows(database, content.id_journal, content.housings);
 }
 
-std::u16string CGetInspectOperation::SelectText(int id_journal) {
+std::u16string CGetInspectOperation::SelectText(RowKey<int> id_journal) {
     const std::u16string join =
         u"SELECT * FROM inspect LEFT JOIN housings ON inspect.id_housing=housings.id_housing";
-    return id_journal == 0 ? join : RenderSql(join + u" WHERE id_journal=?", {id_journal});
+    return id_journal.IsSet() ? RenderSql(join + u" WHERE id_journal=?", {id_journal}) : join;
 }
 
 IResult* CGetInspectOperation::Select(IDatabase& database) {

@@ -78,7 +78,7 @@ struct InspectHousingRecord {
 };
 
 struct GetInspectContent : InputRecord {
-    int id_journal = 0; // 0: every inspection
+    RowKey<int> id_journal; // unset: every inspection
 };
 
 // The per-housing rows of an inspection joined with their housings.
@@ -87,6 +87,6 @@ public:
     i_content* NewContent() override { return new TContent<InspectHousingRecord>(); }
     IResult* Select(IDatabase& database) override;
 
-    // The statement Select runs, for readers that page through every inspection's rows.
-    static std::u16string SelectText(int id_journal);
+    // The statement Select runs.
+    static std::u16string SelectText(RowKey<int> id_journal);
 };

@@ -1,6 +1,7 @@
 #include "Database/operations/StoredRecord.h"
 
 #include "Database/operations/FieldValuesOperation.h"
+#include "Database/tables/FieldValuesTable.h"
 
 int AddFieldValues(IDatabase& database, int itable, const UserFieldValues& values) {
     CFieldValuesOperation operation;
@@ -17,4 +18,12 @@ int UpdateFieldValues(IDatabase& database, int itable, int id_record, const User
     operation.content.values = values;
     operation.Update(database);
     return operation.content.id_record;
+}
+
+void DeleteFieldValues(IDatabase& database, int id_record) {
+    if (id_record == 0)
+        return;
+    CFieldValuesTable values;
+    values.record.id_record = id_record;
+    values.Delete(database);
 }

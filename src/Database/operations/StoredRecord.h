@@ -15,3 +15,5 @@ template <class Row> Row FirstRecordOr(IDatabase& database, TTable<Row>& table) 
 int AddFieldValues(IDatabase& database, int itable, const UserFieldValues& values);
 // The values of an existing record (possibly 0); gives the record number now in use.
 int UpdateFieldValues(IDatabase& database, int itable, int id_record, const UserFieldValues& values);
+// The value rows of one record. Record 0 is no record: the rows a file may hold under it are nobody's.
+void DeleteFieldValues(IDatabase& database, int id_record);

@@ -2,12 +2,13 @@
 
 #include "Database/operations/Operation.h"
 #include "Database/operations/UserFieldValues.h"
+#include "Database/tables/RowKey.h"
 
 #include <vector>
 
 struct UpdateFHContent : InputRecord {
-    int id_housing = 0;
-    int old_id_family = 0;
+    RowKey<int> id_housing;
+    RowKey<int> old_id_family;
     int new_id_family = 0;
 };
 

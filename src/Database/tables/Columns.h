@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/tables/RowKey.h"
 #include "core/Date.h"
 #include "core/Text.h"
 
@@ -19,6 +20,11 @@ inline void ReadColumn(bool& field, std::u16string_view value) {
 void ReadColumn(std::int64_t& field, std::u16string_view value);
 inline void ReadColumn(std::u16string& field, std::u16string_view value) {
     field.assign(value); // keeps the field's buffer when it is large enough
+}
+template <class T> void ReadColumn(RowKey<T>& field, std::u16string_view value) {
+    T read{};
+    ReadColumn(read, value);
+    field = read;
 }
 
 template <class Record, class Field> struct Column {

@@ -7,9 +7,9 @@ void CEvacuationTable::Update(IDatabase& database) {
 }
 
 IResult* CEvacuationTable::Select(IDatabase& database) {
-    if (record.date != 0)
+    if (record.date.IsSet())
         return SelectWhere(database, u" WHERE date=?", {SqlDate{record.date}});
-    if (record.id_family != 0)
+    if (record.id_family.IsSet())
         return SelectWhere(database, u" WHERE id_family=?", {record.id_family});
     return SelectWhere(database, u"", {});
 }
@@ -22,12 +22,12 @@ void CEvacuationTable::Insert(IDatabase& database) {
 }
 
 void CEvacuationTable::Delete(IDatabase& database) {
-    if (record.date != 0 && record.id_family != 0)
+    if (record.date.IsSet() && record.id_family.IsSet())
         Run(database, u"DELETE FROM ", u" WHERE date=? AND id_family=?",
             {SqlDate{record.date}, record.id_family});
-    else if (record.date != 0)
+    else if (record.date.IsSet())
         Run(database, u"DELETE FROM ", u" WHERE date=?", {SqlDate{record.date}});
-    else if (record.id_family != 0)
+    else if (record.id_family.IsSet())
         Run(database, u"DELETE FROM ", u" WHERE id_family=?", {record.id_family});
     else
         Run(database, u"DELETE FROM ", u"");

@@ -4,8 +4,8 @@
 #include "Database/tables/Table.h"
 
 struct EvacuationRow {
-    std::int64_t date = 0;
-    int id_family = 0;
+    RowKey<std::int64_t> date;
+    RowKey<int> id_family;
     int honey = 0;
     std::u16string plant;
 

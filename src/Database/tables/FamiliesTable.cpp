@@ -7,9 +7,9 @@ void CFamiliesTable::Update(IDatabase& database) {
 }
 
 IResult* CFamiliesTable::Select(IDatabase& database) {
-    if (record.id_family != 0)
+    if (record.id_family.IsSet())
         return SelectWhere(database, u" WHERE id_family=?", {record.id_family});
-    if (record.id_point != 0)
+    if (record.id_point.IsSet())
         return SelectWhere(database, u" WHERE id_point=?", {record.id_point});
     return SelectWhere(database, u"", {});
 }
@@ -21,7 +21,7 @@ void CFamiliesTable::Insert(IDatabase& database) {
 }
 
 void CFamiliesTable::Delete(IDatabase& database) {
-    if (record.id_family == 0)
+    if (!record.id_family.IsSet())
         Run(database, u"DELETE FROM ", u"");
     else if (record.name.empty())
         Run(database, u"DELETE FROM ", u" WHERE id_family=?", {record.id_family});

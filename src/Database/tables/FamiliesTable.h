@@ -4,9 +4,9 @@
 #include "Database/tables/Table.h"
 
 struct FamiliesRow {
-    int id_family = 0;
+    RowKey<int> id_family;
     std::u16string name;
-    int id_point = 0;
+    RowKey<int> id_point;
     std::u16string note;
     int type = 0;
     int id_record = 0;

@@ -7,7 +7,7 @@ void CFieldValuesTable::Update(IDatabase& database) {
 }
 
 IResult* CFieldValuesTable::Select(IDatabase& database) {
-    if (record.id_record != -1)
+    if (record.id_record.IsSet())
         return SelectWhere(database, u" WHERE id_record=?", {record.id_record});
     return SelectWhere(database, u"", {});
 }
@@ -19,7 +19,7 @@ void CFieldValuesTable::Insert(IDatabase& database) {
 }
 
 void CFieldValuesTable::Delete(IDatabase& database) {
-    if (record.id_record == -1)
+    if (!record.id_record.IsSet())
         Run(database, u"DELETE FROM ", u"");
     else if (record.name.empty())
         Run(database, u"DELETE FROM ", u" WHERE id_record=?", {record.id_record});

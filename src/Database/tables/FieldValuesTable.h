@@ -4,7 +4,7 @@
 #include "Database/tables/Table.h"
 
 struct FieldValuesRow {
-    int id_record = -1; // -1, not 0, is "no filter": record number 0 can be addressed
+    RowKey<int> id_record;
     std::u16string name;
     std::u16string value;
     int type = 1;

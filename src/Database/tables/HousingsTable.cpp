@@ -11,9 +11,9 @@ void CHousingsTable::Update(IDatabase& database) {
 }
 
 IResult* CHousingsTable::Select(IDatabase& database) {
-    if (record.id_housing != 0)
+    if (record.id_housing.IsSet())
         return SelectWhere(database, u" WHERE is_delete=0 AND id_housing=?", {record.id_housing});
-    if (record.id_family != -1)
+    if (record.id_family.IsSet())
         return SelectWhere(database, u" WHERE is_delete=0 AND id_family=?", {record.id_family});
     return SelectWhere(database, u" WHERE is_delete=0", {});
 }
@@ -34,7 +34,7 @@ void CHousingsTable::InsertWithinTransaction(IDatabase& database) {
 }
 
 void CHousingsTable::Delete(IDatabase& database) {
-    if (record.id_housing != 0)
+    if (record.id_housing.IsSet())
         RunSql(database, u"UPDATE " + GetName() + u" SET is_delete=1 WHERE id_housing=?",
                {record.id_housing});
     record.Reset();

@@ -4,9 +4,9 @@
 #include "Database/tables/Table.h"
 
 struct HousingsRow {
-    int id_housing = 0;
+    RowKey<int> id_housing;
     std::u16string name;
-    int id_family = -1; // -1, not 0, is "no filter": family 0 lists the free housings
+    RowKey<int> id_family; // family 0 lists the free housings
     int type_housing = 0;
     int type_frame = 0;
     bool is_delete = false;

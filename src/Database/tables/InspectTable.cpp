@@ -14,7 +14,7 @@ void CInspectTable::Update(IDatabase& database) {
 }
 
 IResult* CInspectTable::Select(IDatabase& database) {
-    if (record.id_journal != -1)
+    if (record.id_journal.IsSet())
         return SelectWhere(database, u" WHERE id_journal=?", {record.id_journal});
     return SelectWhere(database, u"", {});
 }
@@ -30,9 +30,7 @@ void CInspectTable::Insert(IDatabase& database) {
 }
 
 void CInspectTable::Delete(IDatabase& database) {
-    if (record.id_journal != 0)
+    if (record.id_journal.IsSet())
         Run(database, u"DELETE FROM ", u" WHERE id_journal=?", {record.id_journal});
-    else
-        Run(database, u"DELETE FROM ", u"");
     record.Reset();
 }

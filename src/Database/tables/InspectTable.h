@@ -4,7 +4,7 @@
 #include "Database/tables/Table.h"
 
 struct InspectRow {
-    int id_journal = -1; // Select's "no filter"; Delete's is 0, so a reset record deletes nothing
+    RowKey<int> id_journal;
     int id_housing = 0;
     std::u16string name_housing;
     int honey = 0;
@@ -25,6 +25,7 @@ struct InspectRow {
     }
 };
 
+// Delete takes the rows of one inspection: a record without id_journal deletes nothing.
 class CInspectTable final : public TTable<InspectRow> {
 public:
     CInspectTable() : TTable(u"inspect") {}

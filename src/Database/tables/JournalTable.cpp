@@ -12,9 +12,9 @@ void CJournalTable::Update(IDatabase& database) {
 }
 
 IResult* CJournalTable::Select(IDatabase& database) {
-    if (record.id_family != 0)
+    if (record.id_family.IsSet())
         return SelectWhere(database, u" WHERE id_family=?", {record.id_family});
-    if (record.id_journal != 0)
+    if (record.id_journal.IsSet())
         return SelectWhere(database, u" WHERE id_journal=?", {record.id_journal});
     return SelectWhere(database, u"", {});
 }
@@ -30,7 +30,7 @@ void CJournalTable::Insert(IDatabase& database) {
 }
 
 void CJournalTable::Delete(IDatabase& database) {
-    if (record.id_journal != 0)
+    if (record.id_journal.IsSet())
         Run(database, u"DELETE FROM ", u" WHERE id_journal=?", {record.id_journal});
     else
         Run(database, u"DELETE FROM ", u"");

@@ -4,8 +4,8 @@
 #include "Database/tables/Table.h"
 
 struct JournalRow {
-    int id_journal = 0;
-    int id_family = 0;
+    RowKey<int> id_journal;
+    RowKey<int> id_family;
     std::int64_t date = 0;
     int frame = 0;
     int strength = 0;

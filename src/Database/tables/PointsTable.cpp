@@ -7,7 +7,7 @@ void CPointsTable::Update(IDatabase& database) {
 }
 
 IResult* CPointsTable::Select(IDatabase& database) {
-    if (record.id_point != 0)
+    if (record.id_point.IsSet())
         return SelectWhere(database, u" WHERE id_point=?", {record.id_point});
     return SelectWhere(database, u"", {});
 }
@@ -19,7 +19,7 @@ void CPointsTable::Insert(IDatabase& database) {
 }
 
 void CPointsTable::Delete(IDatabase& database) {
-    if (record.id_point == 0)
+    if (!record.id_point.IsSet())
         Run(database, u"DELETE FROM ", u"");
     else if (record.name.empty())
         Run(database, u"DELETE FROM ", u" WHERE id_point=?", {record.id_point});

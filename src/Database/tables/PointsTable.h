@@ -4,7 +4,7 @@
 #include "Database/tables/Table.h"
 
 struct PointsRow {
-    int id_point = 0;
+    RowKey<int> id_point;
     std::u16string name;
     int id_record = 0;
     std::u16string note;

@@ -10,9 +10,9 @@ void CQueenBeeTable::Update(IDatabase& database) {
 }
 
 IResult* CQueenBeeTable::Select(IDatabase& database) {
-    if (record.id_queen_bee != 0)
+    if (record.id_queen_bee.IsSet())
         return SelectWhere(database, u" WHERE id_queen_bee=?", {record.id_queen_bee});
-    if (record.id_family != 0)
+    if (record.id_family.IsSet())
         return SelectWhere(database, u" WHERE id_family=?", {record.id_family});
     return SelectWhere(database, u"", {});
 }
@@ -28,11 +28,11 @@ void CQueenBeeTable::Insert(IDatabase& database) {
 }
 
 void CQueenBeeTable::Delete(IDatabase& database) {
-    if (record.id_queen_bee != 0)
+    if (record.id_queen_bee.IsSet())
         Run(database, u"DELETE FROM ", u" WHERE id_queen_bee=?", {record.id_queen_bee});
     else if (!record.name.empty())
         Run(database, u"DELETE FROM ", u" WHERE name=?", {record.name});
-    else if (record.id_family != 0)
+    else if (record.id_family.IsSet())
         Run(database, u"DELETE FROM ", u" WHERE id_family=?", {record.id_family});
     else
         Run(database, u"DELETE FROM ", u"");

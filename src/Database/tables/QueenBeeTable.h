@@ -4,12 +4,12 @@
 #include "Database/tables/Table.h"
 
 struct QueenBeeRow {
-    int id_queen_bee = 0;
+    RowKey<int> id_queen_bee;
     std::u16string name;
     std::u16string description;
     std::u16string fert;
     int id_parent_queen_bee = 0;
-    int id_family = 0;
+    RowKey<int> id_family;
     std::int64_t date = 0;
     bool is_dead = false;
     int breed = 0;

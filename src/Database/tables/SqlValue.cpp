@@ -4,7 +4,6 @@
 #include "core/Text.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 struct Binder {
@@ -50,13 +49,6 @@ void RunForIdSets(IDatabase& database, std::u16string_view head, const std::vect
         sql.append(tail);
         database.ExecRequest(sql);
     }
-}
-
-std::vector<int> EntityIds(const std::vector<int>& ids) {
-    std::vector<int> entities;
-    entities.reserve(ids.size());
-    std::copy_if(ids.begin(), ids.end(), std::back_inserter(entities), [](int id) { return id != 0; });
-    return entities;
 }
 
 int FirstInt(const RowSet& rows) {

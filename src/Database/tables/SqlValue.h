@@ -27,8 +27,5 @@ RowSet RunSql(IDatabase& database, const std::u16string& sqlTemplate, std::initi
 void RunForIdSets(IDatabase& database, std::u16string_view head, const std::vector<int>& ids,
                   std::u16string_view tail);
 
-// The ids without 0, which names no row to the operations (the tables would read it as "every row").
-std::vector<int> EntityIds(const std::vector<int>& ids);
-
 // The leading integer of the first value of the first row, 0 when there is none.
 int FirstInt(const RowSet& rows);

@@ -10,7 +10,7 @@ void CTypeTable::Update(IDatabase& database) {
 }
 
 IResult* CTypeTable::Select(IDatabase& database) {
-    if (record.id_type != 0)
+    if (record.id_type.IsSet())
         return SelectWhere(database, u" WHERE id_type=?", {record.id_type});
     return SelectWhere(database, u"", {});
 }
@@ -30,7 +30,7 @@ void CTypeTable::Insert(IDatabase& database) {
 }
 
 void CTypeTable::Delete(IDatabase& database) {
-    if (record.id_type != 0)
+    if (record.id_type.IsSet())
         Run(database, u"DELETE FROM ", u" WHERE id_type=?", {record.id_type});
     record.Reset();
 }

@@ -4,7 +4,7 @@
 #include "Database/tables/Table.h"
 
 struct TypeRow {
-    int id_type = 0;
+    RowKey<int> id_type;
     std::u16string name;
 
     static constexpr auto Columns() {

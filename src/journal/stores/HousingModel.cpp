@@ -40,7 +40,7 @@ void CHousingModel::Load() {
     m_frameTypes.clear();
     JournalConnection database;
     CPagedRows(u"housings", u"is_delete=0").ForEach<HousingsRow>(*database, [&](const HousingsRow& row) {
-        const int id_family = row.id_family < 0 ? 0 : row.id_family;
+        const int id_family = row.id_family < 0 ? 0 : int(row.id_family);
         m_housings[row.id_housing] =
             HousingInfo{row.name, id_family, row.type_housing, row.type_frame, false};
         m_byFamily[id_family].push_back(row.id_housing);
