@@ -21,6 +21,7 @@ public:
     std::u16string GetPath() const override { return m_target.GetPath(); }
     bool LastRequestFailed() const override { return m_target.LastRequestFailed(); }
     bool InTransaction() const override { return m_target.InTransaction(); }
+    void Refuse(Refusal why) override { m_target.Refuse(why); }
 
     // The statements as an SQL script, one a line, each ended by a semicolon.
     std::string Script() const;

@@ -15,6 +15,11 @@ struct sqlite3;
 using RowView = std::span<const std::u16string_view>;
 using RowVisitor = std::function<void(RowView)>;
 
+// Why the journal refuses a request that SQLite would run.
+enum class Refusal {
+    NoFreeId, // a new row would get an id beyond those the program keeps
+};
+
 class IDatabase : public IBase {
 public:
     virtual RowSet ExecRequest(const std::u16string& sql) = 0;
@@ -27,6 +32,9 @@ public:
     virtual bool LastRequestFailed() const = 0;
     // True while a transaction is open on the connection.
     virtual bool InTransaction() const = 0;
+    // Refuses the request under way: it counts as a failed one (LastRequestFailed). The connection shows
+    // nothing; the command that runs the request tells the user why (CCommandConnection).
+    virtual void Refuse(Refusal why) = 0;
     // Hands each row of the result to visit: the values ExecRequest would return, the same failure
     // reporting and LastRequestFailed. This default reads through ExecRequest; the connection streams
     // the rows without building them.
@@ -52,6 +60,7 @@ public:
     std::u16string GetPath() const override { return m_fileName; }
     bool LastRequestFailed() const override { return m_lastRequestFailed; }
     bool InTransaction() const override;
+    void Refuse(Refusal) override { m_lastRequestFailed = true; }
     // Views into SQLite's UTF-16 value texts, or into buffers of its own for a UTF-8 file: no row or name
     // is built and no value allocated.
     void ReadRows(const std::u16string& sql, const RowVisitor& visit) override;

@@ -1,5 +1,6 @@
 #include "Database/JournalCheck.h"
 
+#include "Database/JournalIds.h"
 #include "core/Text.h"
 
 #include <cerrno>
@@ -71,6 +72,38 @@ int Run(sqlite3* handle, const char* sql) {
     return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
 }
 
+// Whether the statement gives a row; an error is the statement's code.
+int HasRow(sqlite3* handle, const std::string& sql, bool& found) {
+    found = false;
+    return sqlite3_exec(
+        handle, sql.c_str(),
+        [](void* row, int, char**, char**) {
+            *static_cast<bool*>(row) = true;
+            return 0;
+        },
+        &found, nullptr);
+}
+
+// Whether a value of the column lies beyond the ids the program keeps: read as the stores read it (its
+// leading integer, which CAST gives too), it would not fit an int. The first two terms let an index or
+// the rowid find the few candidates; every text compares above them. A table or column the file lacks
+// (an older journal) holds none.
+int FindIdBeyondRange(sqlite3* handle, const IdColumn& id, bool& found) {
+    const std::string table = text::ToUtf8(id.table);
+    const std::string column = text::ToUtf8(id.column);
+    const int code = HasRow(
+        handle, "SELECT 1 FROM pragma_table_info('" + table + "') WHERE name='" + column + "';", found);
+    if (code != SQLITE_OK || !found)
+        return code;
+    const std::string lowest = std::to_string(kLowestId);
+    const std::string highest = std::to_string(kHighestId);
+    return HasRow(handle,
+                  "SELECT 1 FROM " + table + " WHERE (" + column + ">" + highest + " OR " + column + "<" +
+                      lowest + ") AND CAST(" + column + " AS INTEGER) NOT BETWEEN " + lowest + " AND " +
+                      highest + " LIMIT 1;",
+                  found);
+}
+
 } // namespace
 
 JournalCheck CheckJournal(const std::filesystem::path& file, std::chrono::milliseconds lockWait) {
@@ -101,5 +134,12 @@ JournalCheck CheckJournal(const std::filesystem::path& file, std::chrono::millis
     if (const int code = Run(handle, "BEGIN IMMEDIATE;"); code != SQLITE_OK)
         return ProblemOf(handle, code);
     Run(handle, "ROLLBACK;");
+    for (const IdColumn& id : kIdColumns) {
+        bool found = false;
+        if (const int code = FindIdBeyondRange(handle, id, found); code != SQLITE_OK)
+            return ProblemOf(handle, code);
+        if (found)
+            return Problem(JournalProblem::IdsBeyondRange);
+    }
     return {};
 }

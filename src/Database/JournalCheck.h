@@ -14,6 +14,7 @@ enum class JournalProblem {
     ReadOnly,          // the file can be read but not written
     FolderNotWritable, // the folder cannot take the file or its rollback journal
     Locked,            // another program holds a lock that keeps us from writing
+    IdsBeyondRange,    // it holds ids the program cannot keep apart
     Other,             // anything else SQLite refuses; the detail says what
 };
 
@@ -25,5 +26,5 @@ struct JournalCheck {
 // Checks once, before anything opens the journal for work, that it can be read and written: opens it
 // without creating it, reads the schema, makes sure the folder takes new files and takes the write lock
 // for a moment (BEGIN IMMEDIATE, ROLLBACK). Waits up to lockWait for a lock held by another program.
-// The file's bytes stay as they are.
+// Then that every id it holds is one the program keeps (JournalIds.h). The file's bytes stay as they are.
 JournalCheck CheckJournal(const std::filesystem::path& file, std::chrono::milliseconds lockWait);

@@ -24,6 +24,8 @@ TextId ReasonText(JournalProblem problem) {
         return text_id::kJournalFolderNotWritable;
     case JournalProblem::Locked:
         return text_id::kJournalLocked;
+    case JournalProblem::IdsBeyondRange:
+        return text_id::kJournalIdsBeyondRange;
     case JournalProblem::None:
     case JournalProblem::Other:
         break;

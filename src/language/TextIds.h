@@ -46,6 +46,9 @@ inline constexpr TextId kJournalOtherFault = 280;
 inline constexpr TextId kJournalLeftUnchanged = 281;
 inline constexpr TextId kJournalAlreadyOpen = 282;
 inline constexpr TextId kSwitchToOpenJournal = 283;
+inline constexpr TextId kJournalIdsBeyondRange = 284;
+// A new record refused because the journal has no id left to give it.
+inline constexpr TextId kNoFreeId = 285;
 
 // Settings window and pages.
 inline constexpr TextId kDefaultsQuestion = 4097;
@@ -151,7 +154,7 @@ struct Range {
 inline constexpr Range kRequestedTextIds[] = {
     {1, 36},      // buttons, field types, weekdays 16-22, months 23-34
     {257, 259},   // main window, journal, settings
-    {272, 283},   // start-up window and the messages of a refused start
+    {272, 285},   // start-up window, the messages of a refused start, a journal without free ids
     {4097, 4099}, // defaults question, column dialog labels
     {4353, 4355}, // main settings
     {4609, 4612}, // journal settings

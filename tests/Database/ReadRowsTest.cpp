@@ -24,6 +24,7 @@ public:
     std::u16string GetPath() const override { return m_target.GetPath(); }
     bool LastRequestFailed() const override { return m_target.LastRequestFailed(); }
     bool InTransaction() const override { return m_target.InTransaction(); }
+    void Refuse(Refusal why) override { m_target.Refuse(why); }
 
 private:
     IDatabase& m_target;

@@ -4,6 +4,8 @@
 #include "Database/operations/InspectOperations.h"
 #include "Database/operations/PointOperations.h"
 #include "Database/operations/UpdateFHOperation.h"
+#include "Database/tables/NewNumber.h"
+#include "Database/tables/PointsTable.h"
 #include "Database/tables/QueenBeeTable.h"
 #include "JournalDatabase.h"
 
@@ -182,3 +184,75 @@ TEST_P(StoredNumbers, AddressOnlyTheirOwnRecordsRows) {
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, StoredNumbers, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// New record numbers: one above every number a value row or a point, family or inspection holds (a record
+// may have lost its rows), and past the largest id the lowest free one.
+struct RecordNumberCase {
+    const char* name;
+    std::u16string rows;
+    int expected;
+};
+
+const RecordNumberCase kRecordNumbers[] = {
+    {"EmptyJournal", u"", 1},
+    {"AfterTheHighestValueRow", u"INSERT INTO field_values VALUES (4,'a','v',1),(2,'a','v',1)", 5},
+    {"AfterARecordThatLostItsRows",
+     u"INSERT INTO field_values VALUES (4,'a','v',1);INSERT INTO points(name,id_record) VALUES ('P',5)", 6},
+    {"AfterAnInspectionsRecord",
+     u"INSERT INTO journal(id_family,date,frame,strength,is_queen_bee,id_record) VALUES (1,'',1,1,1,9)", 10},
+    {"AfterAFamilysRecord", u"INSERT INTO families(name,id_point,id_record) VALUES ('F',1,7)", 8},
+    {"NeverBelowOne", u"INSERT INTO field_values VALUES (-1,'a','v',1)", 1},
+    {"PastTheLargestIdTheLowestFree",
+     u"INSERT INTO field_values VALUES (2147483647,'a','v',1),(1,'a','v',1),(2,'a','v',1);"
+     u"INSERT INTO families(name,id_point,id_record) VALUES ('F',1,3)",
+     4},
+};
+
+void PrintTo(const RecordNumberCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RecordNumbers : public testing::TestWithParam<RecordNumberCase> {};
+
+} // namespace
+
+TEST_P(RecordNumbers, AreNoneAnotherRecordHolds) {
+    const RecordNumberCase& c = GetParam();
+    JournalDatabase journal;
+    for (std::size_t from = 0; from < c.rows.size();) {
+        const std::size_t end = std::min(c.rows.find(u';', from), c.rows.size());
+        journal.Db().ExecRequest(c.rows.substr(from, end - from));
+        from = end + 1;
+    }
+    CAddPointOperation add;
+    add.content.name = u"New";
+    add.content.values = {{u"a", u"new"}};
+    add.Add(journal.Db());
+    EXPECT_EQ(add.content.id_record, c.expected);
+    EXPECT_EQ(journal.Rows(u"SELECT COUNT(*) FROM field_values WHERE id_record=" + text::FromInt(c.expected)),
+              Lines{"1"});
+    EXPECT_TRUE(journal.Script().Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachJournal, RecordNumbers, testing::ValuesIn(kRecordNumbers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NewNumbers, WhenEveryIdIsTakenTheRequestIsRefused) {
+    JournalDatabase journal;
+    journal.Db().ExecRequest(u"INSERT INTO type_frame VALUES (2147483646,'a'),(2147483647,'b');");
+    EXPECT_EQ(NewNumber(journal.Db(), {{u"type_frame", u"id_type"}}, 2147483646), 0);
+    EXPECT_TRUE(journal.Db().LastRequestFailed());
+    EXPECT_TRUE(journal.Script().Boxes().empty()); // the command running the request tells the user
+}
+
+TEST(NewNumbers, AKeyBeyondTheLargestIdIsRefused) {
+    JournalDatabase journal;
+    journal.Db().ExecRequest(u"INSERT INTO points(id_point,name) VALUES (2147483647,'Last')");
+    CPointsTable points;
+    points.record.name = u"Beyond";
+    points.Insert(journal.Db());
+    EXPECT_TRUE(journal.Db().LastRequestFailed());
+    EXPECT_EQ(points.record.id_point, 0);
+}

@@ -76,35 +76,53 @@ TEST(Tables, HousingsAreMarkedDeletedAndNeverSelected) {
     EXPECT_TRUE(journal.Script().Boxes().empty());
 }
 
-TEST(Tables, TypeKeysStartAtZero) {
+TEST(Tables, TypeKeysComeAfterTheBuiltInTypes) {
     JournalDatabase journal;
     CTypeFrameTable frames;
     frames.record.name = u"Dadant";
     frames.Insert(journal.Db());
-    EXPECT_EQ(frames.record.id_type, 0);
+    EXPECT_EQ(frames.record.id_type, 7);
     frames.record.name = u"Langstroth";
     frames.Insert(journal.Db());
-    EXPECT_EQ(frames.record.id_type, 1);
-    EXPECT_EQ(journal.Rows(u"SELECT * FROM type_frame"), (Lines{"0|Dadant", "1|Langstroth"}));
+    EXPECT_EQ(frames.record.id_type, 8);
+    CTypeHousingsTable housingTypes;
+    housingTypes.record.name = u"Alpine";
+    housingTypes.Insert(journal.Db());
+    EXPECT_EQ(housingTypes.record.id_type, 8);
+    EXPECT_EQ(journal.Rows(u"SELECT * FROM type_frame"), (Lines{"7|Dadant", "8|Langstroth"}));
 }
 
-// Ids are ints: a file whose types reach the largest one gets no type above it. The largest id is
-// tried, and refused by the key when it is taken.
-TEST(Tables, ATypeKeyNeverGoesPastTheLargestInt) {
+// A housing keeps the id of its type when the type goes, and a hive without a type holds 0: a new type
+// never takes an id a housing refers to, or every such hive would silently have it.
+TEST(Tables, ATypeKeyIsNoneAHousingRefersTo) {
+    JournalDatabase journal;
+    journal.Db().ExecRequest(u"INSERT INTO type_housing VALUES(0,''),(8,'Alpine');");
+    journal.Db().ExecRequest(u"INSERT INTO housings(name,type_housing,type_frame,is_delete) VALUES "
+                             u"('Hive 1',0,0,0),('Hive 2',12,9,0),('Old hive',15,0,1);");
+    CTypeHousingsTable housingTypes;
+    housingTypes.record.name = u"Layens";
+    housingTypes.Insert(journal.Db());
+    EXPECT_EQ(housingTypes.record.id_type, 16);
+    CTypeFrameTable frames;
+    frames.record.name = u"Layens";
+    frames.Insert(journal.Db());
+    EXPECT_EQ(frames.record.id_type, 10);
+    EXPECT_TRUE(journal.Script().Boxes().empty());
+}
+
+// Ids are ints: past the largest one a new type takes the lowest id after the built-in ones that no type
+// holds and no housing refers to.
+TEST(Tables, PastTheLargestIntATypeKeyIsTheLowestFreeOne) {
     JournalDatabase journal;
     CTypeFrameTable frames;
-    journal.Db().ExecRequest(u"INSERT INTO type_frame VALUES(9223372036854775807, 'far');");
+    journal.Db().ExecRequest(u"INSERT INTO type_frame VALUES(2147483647, 'far'),(7,'a'),(8,'b');");
+    journal.Db().ExecRequest(u"INSERT INTO housings(name,type_frame,is_delete) VALUES ('Hive',9,0);");
     frames.record.name = u"Dadant";
     frames.Insert(journal.Db());
-    EXPECT_EQ(frames.record.id_type, 2147483647);
+    EXPECT_EQ(frames.record.id_type, 10);
     EXPECT_TRUE(journal.Script().Boxes().empty());
-
-    frames.record.name = u"Langstroth";
-    frames.Insert(journal.Db());
-    EXPECT_TRUE(journal.Db().LastRequestFailed());
-    EXPECT_EQ(journal.Script().Boxes().size(), 1u);
     EXPECT_EQ(journal.Rows(u"SELECT * FROM type_frame ORDER BY id_type"),
-              (Lines{"2147483647|Dadant", "9223372036854775807|far"}));
+              (Lines{"7|a", "8|b", "10|Dadant", "2147483647|far"}));
 }
 
 TEST(Tables, DeletingAQueenBeeFreesHerDaughters) {

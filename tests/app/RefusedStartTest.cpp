@@ -122,6 +122,17 @@ const UnusableJournal kUnusableJournals[] = {
          return nullptr;
      },
      true},
+    {"IdsBeyondWhatVelmorKeepsApart", text_id::kJournalIdsBeyondRange,
+     [] {
+         WriteJournal();
+         {
+             JournalConnection database;
+             database->ExecRequest(u"INSERT INTO points(id_point, name) VALUES(3000000000, 'North'), "
+                                   u"(3000000001, 'South');");
+         }
+         DestroyDatabaseManager();
+         return nullptr;
+     }},
     {"LockedByAnotherProgram", text_id::kJournalLocked,
      [] {
          WriteJournal();

@@ -28,16 +28,18 @@ TEST_F(StoreTest, BuiltInTypesWithoutANameShowTheirLanguageText) {
     EXPECT_EQ(model()->GetTypes(false).size(), 3u);
 }
 
-TEST_F(StoreTest, TypesAreAddedFromZeroAndDeleted) {
+TEST_F(StoreTest, TypesAreAddedAfterTheBuiltInOnesAndDeleted) {
+    Sql(u"INSERT INTO type_frame VALUES (0,'')");
     Reload();
     const auto model = [] { return GetHousingModel(); }; // the store is new after each Reload
     model()->AddType(true, u"Langstroth");
     model()->AddType(true, u"Рута");
-    model()->DeleteType(true, 1);
-    EXPECT_EQ(model()->GetTypes(true), (std::map<int, std::u16string>{{0, u"Langstroth"}}));
+    model()->DeleteType(true, 8);
+    const std::map<int, std::u16string> types{{0, u"text 8752"}, {7, u"Langstroth"}};
+    EXPECT_EQ(model()->GetTypes(true), types);
     EXPECT_TRUE(events.empty());
     Reload();
-    EXPECT_EQ(model()->GetTypes(true), (std::map<int, std::u16string>{{0, u"Langstroth"}}));
+    EXPECT_EQ(model()->GetTypes(true), types);
 }
 
 TEST_F(StoreTest, AHousingIsAddedFreeMovedAndDeletedByMark) {

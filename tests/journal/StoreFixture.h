@@ -30,6 +30,8 @@ protected:
     // What the stores answer to their queries.
     std::string Stores();
     int Boxes() const { return static_cast<int>(m_script.Boxes().size()); }
+    // The text of the last message box; there must be one.
+    std::u16string LastBox() const { return m_script.Boxes().back().text; }
     void ClearBoxes() { m_script.ClearBoxes(); }
 
     std::vector<int> events;

@@ -1,9 +1,11 @@
 #include "Database/DatabaseManager.h"
 #include "StoreFixture.h"
 #include "core/Text.h"
+#include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
+#include "language/TextIds.h"
 
 #include <functional>
 
@@ -122,4 +124,85 @@ TEST_P(StoredNumberCommands, ChangeOnlyTheirOwnRecordsRowsAndTheStoresFollowTheF
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCommand, StoredNumberCommands, testing::ValuesIn(kCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, NewRecordsPastTheLargestRecordNumberGetNumbersOfTheirOwn) {
+    Sql(u"INSERT INTO user_fields VALUES (1,'Altitude',2)");
+    Sql(u"INSERT INTO field_values VALUES (2147483647,'Altitude','1200',2)");
+    Sql(u"INSERT INTO points(name,id_record) VALUES ('High',2147483647)");
+    Reload();
+    CPointFamilyModel& points = *GetPointFamilyModel();
+    ASSERT_TRUE(points.AddPoint({{u"Altitude", u"300"}}, PointInfo{u"Valley", 0, u""}));
+    ASSERT_TRUE(points.AddPoint({{u"Altitude", u"500"}}, PointInfo{u"Hill", 0, u""}));
+    ASSERT_TRUE(points.ChangePoint({{u"Altitude", u"310"}}, 2, PointInfo{u"Valley", 0, u""}));
+    EXPECT_EQ(points.GetPoint(2).id_record, 1);
+    EXPECT_EQ(points.GetPoint(3).id_record, 2);
+    JournalConnection database;
+    EXPECT_EQ(database->ExecRequest(u"SELECT id_record, value FROM field_values ORDER BY id_record").size(),
+              3u);
+    EXPECT_EQ(
+        database->ExecRequest(u"SELECT value FROM field_values WHERE id_record=2").front().front().second,
+        u"500");
+}
+
+namespace {
+
+// Every command that adds a row whose key the file chooses, on a journal whose keys reached the largest id
+// the program keeps.
+struct AddPastTheLargestId {
+    const char* name;
+    std::u16string rows;
+    std::function<bool()> add; // true when the command says it stored
+};
+
+const AddPastTheLargestId kAdds[] = {
+    {"AddPoint", u"INSERT INTO points(id_point,name) VALUES (2147483647,'Last')",
+     [] {
+         return GetPointFamilyModel()->AddPoint({{u"Smoke", u"1"}}, PointInfo{u"Beyond", 0, u""});
+     }},
+    {"AddFamily", u"INSERT INTO families(id_family,name,id_point) VALUES (2147483647,'Last',1)",
+     [] {
+         return GetPointFamilyModel()->AddFamily({}, FamilyInfo{u"Beyond", 1, u"", 0, 0}) != 0;
+     }},
+    {"AddInspect",
+     u"INSERT INTO journal(id_journal,id_family,date,frame,strength,is_queen_bee) VALUES "
+     u"(2147483647,1,'01.05.2024 00:00:00',1,1,1)",
+     [] {
+         InspectInfo inspect;
+         inspect.id_family = 1;
+         return GetInspectModel()->AddInspect({{u"Nuc", 0, 1, 1, 0, 0, 0}}, {{u"Smoke", u"1"}}, inspect);
+     }},
+    {"AddQueenBee", u"INSERT INTO queen_bee(id_queen_bee,name,date) VALUES (2147483647,'Last','')",
+     [] { return GetQueenBeeModel()->AddQueenBee(u"", u"Beyond", u"", 0, false, 0, 0) != 0; }},
+    {"AddHousing",
+     u"INSERT INTO housings(id_housing,name,id_family,is_delete) VALUES (2147483647,'Last',0,0)",
+     [] {
+         return GetHousingModel()->AddHousing(HousingInfo{u"Beyond", 0, 0, 0, false}) != 0;
+     }},
+};
+
+void PrintTo(const AddPastTheLargestId& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AddsPastTheLargestId : public StoreTest, public testing::WithParamInterface<AddPastTheLargestId> {};
+
+} // namespace
+
+TEST_P(AddsPastTheLargestId, AreRefusedWithOneMessageAndStoreNothing) {
+    Sql(u"INSERT INTO user_fields VALUES (1,'Smoke',4),(3,'Smoke',4)");
+    Sql(GetParam().rows);
+    Reload();
+    const std::vector<std::string> file = Tables();
+    const std::string stores = Stores();
+
+    EXPECT_FALSE(GetParam().add());
+    ASSERT_EQ(Boxes(), 1);
+    EXPECT_EQ(LastBox(), GetText(text_id::kNoFreeId));
+    EXPECT_EQ(Tables(), file);
+    EXPECT_EQ(Stores(), stores);
+    EXPECT_TRUE(events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAdd, AddsPastTheLargestId, testing::ValuesIn(kAdds),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -4,9 +4,11 @@
 #include "Database/tables/UserFieldsTable.h"
 
 void CFieldValuesOperation::Add(IDatabase& database) {
-    if (content.itable == 0)
+    if (content.itable == 0 || content.values.empty())
         return;
-    content.id_record = content.values.empty() ? 0 : CFieldValuesTable().MaxRecordNumber(database) + 1;
+    content.id_record = CFieldValuesTable().NewRecordNumber(database);
+    if (content.id_record == 0)
+        return; // no number: refused, or a statement failed
     for (const auto& [name, value] : content.values)
         InsertValue(database, name, value);
 }
@@ -14,7 +16,9 @@ void CFieldValuesOperation::Add(IDatabase& database) {
 void CFieldValuesOperation::Update(IDatabase& database) {
     for (const auto& [name, value] : content.values) {
         if (content.id_record == 0)
-            content.id_record = CFieldValuesTable().MaxRecordNumber(database) + 1;
+            content.id_record = CFieldValuesTable().NewRecordNumber(database);
+        if (content.id_record == 0)
+            return; // no number: refused, or a statement failed
         CFieldValuesTable values;
         values.record.id_record = content.id_record;
         const Owned<IResult> stored(values.Select(database));

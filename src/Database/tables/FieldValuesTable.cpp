@@ -1,5 +1,7 @@
 #include "Database/tables/FieldValuesTable.h"
 
+#include "Database/tables/NewNumber.h"
+
 void CFieldValuesTable::Update(IDatabase& database) {
     Run(database, u"UPDATE ", u" SET value=? WHERE id_record=? AND name=?",
         {record.value, record.id_record, record.name});
@@ -28,6 +30,11 @@ void CFieldValuesTable::Delete(IDatabase& database) {
     record.Reset();
 }
 
-int CFieldValuesTable::MaxRecordNumber(IDatabase& database) {
-    return FirstInt(Run(database, u"SELECT MAX(id_record) as id_record FROM ", u""));
+int CFieldValuesTable::NewRecordNumber(IDatabase& database) {
+    return NewNumber(database,
+                     {{u"field_values", u"id_record"},
+                      {u"points", u"id_record"},
+                      {u"families", u"id_record"},
+                      {u"journal", u"id_record"}},
+                     1);
 }

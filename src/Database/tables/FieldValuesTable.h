@@ -27,6 +27,7 @@ public:
     void Insert(IDatabase& database) override;
     void Delete(IDatabase& database) override;
 
-    // The highest record number in use, 0 for an empty table.
-    int MaxRecordNumber(IDatabase& database);
+    // A number for a new record's values that no value row, point, family or inspection holds (see
+    // NewNumber); 0 when there is none.
+    int NewRecordNumber(IDatabase& database);
 };

@@ -9,6 +9,7 @@ void CreateJournalIndexes(IDatabase& database) {
         u"CREATE INDEX IF NOT EXISTS ix_housings_family ON housings(id_family);",
         u"CREATE INDEX IF NOT EXISTS ix_inspect_journal ON inspect(id_journal);",
         u"CREATE INDEX IF NOT EXISTS ix_journal_family ON journal(id_family);",
+        u"CREATE INDEX IF NOT EXISTS ix_journal_record ON journal(id_record);",
         u"CREATE INDEX IF NOT EXISTS ix_queen_bee_family ON queen_bee(id_family);",
         u"CREATE INDEX IF NOT EXISTS ix_queen_bee_parent ON queen_bee(id_parent_queen_bee);",
     };

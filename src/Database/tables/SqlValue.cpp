@@ -51,8 +51,8 @@ void RunForIdSets(IDatabase& database, std::u16string_view head, const std::vect
     }
 }
 
-int FirstInt(const RowSet& rows) {
+std::int64_t FirstInt64(const RowSet& rows) {
     if (rows.empty() || rows.front().empty())
         return 0;
-    return text::LeadingInt(rows.front().front().second);
+    return text::LeadingInt64(rows.front().front().second);
 }

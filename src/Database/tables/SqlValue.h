@@ -28,4 +28,4 @@ void RunForIdSets(IDatabase& database, std::u16string_view head, const std::vect
                   std::u16string_view tail);
 
 // The leading integer of the first value of the first row, 0 when there is none.
-int FirstInt(const RowSet& rows);
+std::int64_t FirstInt64(const RowSet& rows);

@@ -1,5 +1,6 @@
 #include "Database/tables/Table.h"
 
+#include "Database/JournalIds.h"
 #include "Database/Schema.h"
 
 void CTable::Create(IDatabase& database) {
@@ -18,5 +19,12 @@ RowSet CTable::Run(IDatabase& database, std::u16string_view head, std::u16string
 int CTable::ReadNewKey(IDatabase& database, std::u16string_view maxKeyText) {
     if (database.LastRequestFailed())
         return 0;
-    return FirstInt(database.ExecRequest(std::u16string(maxKeyText) + m_name));
+    const std::int64_t key = FirstInt64(database.ExecRequest(std::u16string(maxKeyText) + m_name));
+    if (database.LastRequestFailed())
+        return 0;
+    if (!IsKeptId(key)) {
+        database.Refuse(Refusal::NoFreeId);
+        return 0;
+    }
+    return static_cast<int>(key);
 }

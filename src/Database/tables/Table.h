@@ -34,8 +34,8 @@ protected:
     // Runs head + table name + fragment with the values bound left to right.
     RowSet Run(IDatabase& database, std::u16string_view head, std::u16string_view fragment,
                std::initializer_list<SqlValue> values = {});
-    // The key of the row just inserted: the table's maximum key. A failed insert has none (0):
-    // the maximum would name an older row.
+    // The key of the row just inserted: the table's maximum key. A failed insert has none (0): the
+    // maximum would name an older row. A key beyond the ids the program keeps is refused (0).
     int ReadNewKey(IDatabase& database, std::u16string_view maxKeyText);
 
 private:

@@ -1,8 +1,6 @@
 #include "Database/tables/TypeTable.h"
 
-#include "core/Text.h"
-
-#include <limits>
+#include "Database/tables/NewNumber.h"
 
 void CTypeTable::Update(IDatabase& database) {
     Run(database, u"UPDATE ", u" SET name=? WHERE id_type=?", {record.name, record.id_type});
@@ -16,16 +14,11 @@ IResult* CTypeTable::Select(IDatabase& database) {
 }
 
 void CTypeTable::Insert(IDatabase& database) {
-    const RowSet maximum = Run(database, u"SELECT MAX(id_type) as id_type FROM ", u"");
-    if (database.LastRequestFailed()) {
-        record.id_type = 0; // no key was read, so none may be claimed
-        return;
-    }
-    const bool empty = maximum.empty() || maximum.front().empty() || maximum.front().front().second.empty();
-    const int highest = empty ? -1 : text::LeadingInt(maximum.front().front().second);
-    // A type id is an int. Past the largest one (a foreign file's larger ids read as it) there is no
-    // next id: the insert tries the largest, and the key refuses it when it is taken.
-    record.id_type = highest == std::numeric_limits<int>::max() ? highest : highest + 1;
+    const std::u16string table = GetName();
+    record.id_type =
+        NewNumber(database, {{table, u"id_type"}, {u"housings", m_housingColumn}}, m_lastBuiltIn + 1);
+    if (database.LastRequestFailed())
+        return; // no id was found, so none may be claimed
     Run(database, u"INSERT INTO ", u"(id_type, name) VALUES(?, ?)", {record.id_type, record.name});
 }
 

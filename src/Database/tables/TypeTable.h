@@ -15,22 +15,33 @@ struct TypeRow {
     }
 };
 
-// A type list: the insert chooses the key itself, starting at 0.
+// The built-in types every journal has: housing types 0 to 7 and frame types 0 to 6, stored without a
+// name and shown by their language texts. The types the user adds come after them.
+inline constexpr int kLastBuiltInHousingType = 7;
+inline constexpr int kLastBuiltInFrameType = 6;
+
+// A type list: the insert chooses the key itself, after the built-in types and after every type a
+// housing refers to (a housing keeps the id of a deleted type, and must not take a new one's name).
 class CTypeTable : public TTable<TypeRow> {
 public:
-    using TTable::TTable;
+    CTypeTable(std::u16string name, std::u16string_view housingColumn, int lastBuiltIn)
+        : TTable(std::move(name)), m_housingColumn(housingColumn), m_lastBuiltIn(lastBuiltIn) {}
     void Update(IDatabase& database) override;
     IResult* Select(IDatabase& database) override;
     void Insert(IDatabase& database) override;
     void Delete(IDatabase& database) override;
+
+private:
+    std::u16string_view m_housingColumn; // the housings' column that refers to these types
+    int m_lastBuiltIn;
 };
 
 class CTypeHousingsTable final : public CTypeTable {
 public:
-    CTypeHousingsTable() : CTypeTable(u"type_housing") {}
+    CTypeHousingsTable() : CTypeTable(u"type_housing", u"type_housing", kLastBuiltInHousingType) {}
 };
 
 class CTypeFrameTable final : public CTypeTable {
 public:
-    CTypeFrameTable() : CTypeTable(u"type_frame") {}
+    CTypeFrameTable() : CTypeTable(u"type_frame", u"type_frame", kLastBuiltInFrameType) {}
 };

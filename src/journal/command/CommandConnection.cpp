@@ -1,5 +1,8 @@
 #include "journal/command/CommandConnection.h"
 
+#include "Database/ErrorBox.h"
+#include "language/TextIds.h"
+
 template <class Request> auto CCommandConnection::Guarded(Request request) -> decltype(request()) {
     if (m_failed)
         return {};
@@ -28,4 +31,15 @@ void CCommandConnection::EndTransaction(const std::u16string& name) {
         return;
     m_connection.EndTransaction(name);
     m_failed = m_connection.LastRequestFailed();
+}
+
+void CCommandConnection::Refuse(Refusal why) {
+    if (m_failed)
+        return;
+    m_failed = true;
+    switch (why) {
+    case Refusal::NoFreeId:
+        ShowDatabaseError(GetText(text_id::kNoFreeId));
+        break;
+    }
 }

@@ -23,6 +23,8 @@ public:
     std::u16string GetPath() const override { return m_connection.GetPath(); }
     bool LastRequestFailed() const override { return m_failed; }
     bool InTransaction() const override { return m_connection.InTransaction(); }
+    // Tells the user why, in the user's language, unless an earlier request already failed.
+    void Refuse(Refusal why) override;
 
 private:
     // Runs one request on the connection unless an earlier one failed.

@@ -20,9 +20,7 @@ void DestroyHousingModel() {
 namespace {
 // Built-in types with an empty stored name take their names from the language file.
 constexpr int kHousingTypeText = 8736;
-constexpr int kLastBuiltInHousingType = 7;
 constexpr int kFrameTypeText = 8752;
-constexpr int kLastBuiltInFrameType = 6;
 
 void LoadTypes(IDatabase& database, const char16_t* table, std::map<int, std::u16string>& types) {
     CPagedRows(table).ForEach<TypeRow>(database, [&](const TypeRow& row) { types[row.id_type] = row.name; });
