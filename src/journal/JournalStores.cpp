@@ -2,9 +2,11 @@
 
 #include "Database/AbandonedWork.h"
 #include "Database/DatabaseManager.h"
+#include "Database/tables/JournalIndexes.h"
+#include "Database/tables/TypeTable.h"
 #include "core/EventManager.h"
 #include "core/Text.h"
-#include "Database/tables/JournalIndexes.h"
+#include "journal/command/JournalCommand.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
@@ -28,10 +30,20 @@ long long ExpectedStoreRows(IDatabase& database) {
     const RowSet rows = database.ExecRequest(sql + u";");
     return rows.empty() || rows.front().empty() ? 0 : text::LeadingInt64(rows.front().front().second);
 }
+
+// A journal without types and housings (a new one) gets the built-in types before the housings store
+// reads them.
+void AddBuiltInTypes() {
+    CJournalCommand command(u"Add Built-in Types");
+    CTypeHousingsTable().AddBuiltInTypes(command.Database());
+    CTypeFrameTable().AddBuiltInTypes(command.Database());
+    command.Commit();
+}
 } // namespace
 
 void LoadJournalStores(const LoadReport& report) {
     JournalConnection database; // one open for the whole load: each store's load shares it
+    AddBuiltInTypes();
     LoadProgressMeter meter(ExpectedStoreRows(*database), report);
     meter.Report();
     CreateJournalIndexes(*database);

@@ -1,5 +1,6 @@
 #include "journal/stores/HousingModel.h"
 
+#include "Database/DatabaseManager.h"
 #include "StoreFixture.h"
 #include "core/Text.h"
 
@@ -59,4 +60,53 @@ TEST_F(StoreTest, AHousingIsAddedFreeMovedAndDeletedByMark) {
     EXPECT_NE(std::find(tables.begin(), tables.end(), "housings:6|Hive six|2|2|1|1|"), tables.end());
     Reload();
     EXPECT_TRUE(model()->GetHousingsOfFamily(2).empty());
+}
+
+// A new journal has the built-in types as an upgraded one has them (ids 0 to 7 and 0 to 6, no name,
+// shown by their language texts), so the user's first types come after them and no hive takes one.
+TEST_F(StoreTest, ANewJournalHasTheBuiltInTypesAndTheUsersTypesComeAfterThem) {
+    Reload();
+    const auto model = [] { return GetHousingModel(); }; // the store is new after each Reload
+    std::map<int, std::u16string> housingTypes;
+    for (int id = 0; id <= 7; ++id)
+        housingTypes[id] = u"text " + text::FromInt(8736 + id);
+    std::map<int, std::u16string> frameTypes;
+    for (int id = 0; id <= 6; ++id)
+        frameTypes[id] = u"text " + text::FromInt(8752 + id);
+    EXPECT_EQ(model()->GetTypes(false), housingTypes);
+    EXPECT_EQ(model()->GetTypes(true), frameTypes);
+    JournalConnection database;
+    EXPECT_EQ(database
+                  ->ExecRequest(u"SELECT COUNT(*) FROM type_housing WHERE typeof(id_type)='integer' AND "
+                                u"name='' AND id_type BETWEEN 0 AND 7")
+                  .front()
+                  .front()
+                  .second,
+              u"8");
+
+    model()->AddType(false, u"Alpine");
+    model()->AddType(true, u"Layens");
+    EXPECT_EQ(model()->GetTypeName(false, 8), u"Alpine");
+    EXPECT_EQ(model()->GetTypeName(true, 7), u"Layens");
+    const int hive = model()->AddHousing(HousingInfo{u"Hive 1", 0, 0, 0, false});
+    EXPECT_EQ(model()->GetTypeName(false, model()->GetHousing(hive).type_housing), u"text 8736");
+    Reload();
+    EXPECT_EQ(model()->GetTypes(false).size(), 9u); // the built-in rows are written once
+}
+
+// A journal whose hives already hold type ids without any type row (made before the built-in types were
+// written) gets none: its hives would silently take them. Its first type takes no id a hive holds.
+TEST_F(StoreTest, AJournalWithHivesButNoTypesKeepsItsHivesUntypedWhenAFirstTypeIsAdded) {
+    Sql(u"INSERT INTO housings(name,id_family,type_housing,type_frame,is_delete) VALUES "
+        u"('Hive 1',0,0,0,0),('Hive 2',0,9,3,0)");
+    Reload();
+    const auto model = [] { return GetHousingModel(); }; // the store is new after each Reload
+    EXPECT_TRUE(model()->GetTypes(false).empty());
+    EXPECT_TRUE(model()->GetTypes(true).empty());
+    model()->AddType(false, u"Alpine");
+    model()->AddType(true, u"Layens");
+    EXPECT_EQ(model()->GetTypes(false), (std::map<int, std::u16string>{{10, u"Alpine"}}));
+    EXPECT_EQ(model()->GetTypes(true), (std::map<int, std::u16string>{{7, u"Layens"}}));
+    EXPECT_EQ(model()->GetTypeName(false, model()->GetHousing(1).type_housing), u"");
+    EXPECT_EQ(model()->GetTypeName(true, model()->GetHousing(2).type_frame), u"");
 }

@@ -25,7 +25,8 @@ TEST_F(StoreTest, TheLoadReportsItsProgressPageByPageUpToTheWhole) {
         inspectionsAtReport.push_back(GetInspectModel()->GetInspectionsOfFamily(1).size());
     });
 
-    const long long rows = 1 + 1 + 2 * kInspections; // every row the stores read
+    const long long builtInTypes = 8 + 7;                           // a new journal's housing and frame types
+    const long long rows = 1 + 1 + 2 * kInspections + builtInTypes; // every row the stores read
     ASSERT_GE(reports.size(), 2u + 2u * kInspections / 1024);
     EXPECT_EQ(reports.front().rowsRead, 0);
     EXPECT_EQ(reports.front().rowsExpected, rows);

@@ -2,7 +2,10 @@
 
 #include "Database/DatabaseManager.h"
 #include "SettingsTestSupport.h"
+#include "core/Text.h"
+#include "journal/JournalStores.h"
 #include "journal/stores/HousingModel.h"
+#include "language/LanguageManager.h"
 #include "platform/DialogScript.h"
 #include "settings/store/JournalSettings.h"
 #include "settings/store/SettingValues.h"
@@ -154,6 +157,42 @@ TEST_F(JournalServicesTest, AHousingTypeAddedAgainAfterADeleteCanBeDeletedAgain)
     EXPECT_FALSE(StoreHasType(u"Foo"));
     EXPECT_TRUE(StoreHasType(u"Bar"));
     EXPECT_FALSE(HousingTypePage().Offers(u"Foo"));
+}
+
+// The entries a type list of the journal page offers, as "name|id + 1".
+std::vector<std::u16string> Offered(CJournalSettings& page, const char16_t* list) {
+    std::vector<std::u16string> entries;
+    for (const ControlDescription& control : page.GetControls()) {
+        if (control.name != list)
+            continue;
+        for (const auto& [key, value] : control.attributes) {
+            if (key == kAttrListString)
+                entries.push_back(value);
+        }
+    }
+    return entries;
+}
+
+// A new journal's built-in types are offered by their language texts, never as empty names, and the
+// user's first types come after them.
+TEST_F(JournalServicesTest, ANewJournalOffersItsBuiltInTypesByTheirLanguageTexts) {
+    LoadJournalStores();
+    std::vector<std::u16string> housingTypes;
+    for (int id = 0; id <= 7; ++id)
+        housingTypes.push_back(GetText(static_cast<TextId>(8736 + id)) + u"|" + text::FromInt(id + 1));
+    std::vector<std::u16string> frameTypes;
+    for (int id = 0; id <= 6; ++id)
+        frameTypes.push_back(GetText(static_cast<TextId>(8752 + id)) + u"|" + text::FromInt(id + 1));
+    {
+        Owned<CJournalSettings> page(new CJournalSettings(nullptr));
+        EXPECT_EQ(Offered(*page, u"list_typeh"), housingTypes);
+        EXPECT_EQ(Offered(*page, u"list_typef"), frameTypes);
+    }
+    HousingTypePage().Add(u"Alpine");
+    housingTypes.push_back(u"Alpine|9");
+    Owned<CJournalSettings> page(new CJournalSettings(nullptr));
+    EXPECT_EQ(Offered(*page, u"list_typeh"), housingTypes);
+    DestroyJournalStores();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Database/tables/TypeTable.h"
 
 #include "Database/tables/NewNumber.h"
+#include "core/Text.h"
 
 void CTypeTable::Update(IDatabase& database) {
     Run(database, u"UPDATE ", u" SET name=? WHERE id_type=?", {record.name, record.id_type});
@@ -20,6 +21,17 @@ void CTypeTable::Insert(IDatabase& database) {
     if (database.LastRequestFailed())
         return; // no id was found, so none may be claimed
     Run(database, u"INSERT INTO ", u"(id_type, name) VALUES(?, ?)", {record.id_type, record.name});
+}
+
+void CTypeTable::AddBuiltInTypes(IDatabase& database) {
+    const RowSet any = database.ExecRequest(u"SELECT EXISTS(SELECT 1 FROM " + GetName() +
+                                            u") OR EXISTS(SELECT 1 FROM housings);");
+    if (database.LastRequestFailed() || FirstInt64(any) != 0)
+        return;
+    std::u16string rows;
+    for (int id_type = 0; id_type <= m_lastBuiltIn; ++id_type)
+        rows += (id_type == 0 ? u"(" : u",(") + text::FromInt(id_type) + u",'')";
+    database.ExecRequest(u"INSERT INTO " + GetName() + u"(id_type, name) VALUES" + rows + u";");
 }
 
 void CTypeTable::Delete(IDatabase& database) {

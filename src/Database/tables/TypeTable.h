@@ -31,6 +31,11 @@ public:
     void Insert(IDatabase& database) override;
     void Delete(IDatabase& database) override;
 
+    // Gives the table its built-in rows (ids 0 to the last built-in one, no name) while it holds no type and
+    // the journal no housing: a new journal gets them as an upgraded one has them, and no hive that
+    // already holds one of their ids, untyped, takes a type it never had.
+    void AddBuiltInTypes(IDatabase& database);
+
 private:
     std::u16string_view m_housingColumn; // the housings' column that refers to these types
     int m_lastBuiltIn;
