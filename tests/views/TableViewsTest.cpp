@@ -60,6 +60,14 @@ TEST_F(JournalWindowTest, PointsTableShowsNamesNotesAndUserColumnsAsSwitched) {
     EXPECT_EQ(ColumnIds(Table()), (std::vector<int>{256, 258}));
 }
 
+// Record number 0 is no record: value rows a file holds under it belong to no point.
+TEST_F(JournalWindowTest, ARowWithoutRecordShowsNoValuesOfNumberZero) {
+    SeedJournal();
+    Sql(u"INSERT INTO field_values VALUES (0,'Altitude','nobody''s',2)");
+    OpenJournal();
+    EXPECT_EQ(Column(Table(), 258), (std::vector<std::u16string>{u"300", u""}));
+}
+
 TEST_F(JournalWindowTest, FamiliesTableShowsSummariesUserColumnsAndLivingQueenDates) {
     SeedJournal();
     platform::WriteRegistryValue(u"checked", kFamilyViewSettingsKey, u"check_wox");

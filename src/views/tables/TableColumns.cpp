@@ -38,10 +38,15 @@ void CUserColumns::Load(const std::vector<int>& id_records) {
     if (m_fields.empty())
         return;
     for (std::size_t first = 0; first < id_records.size(); first += kRecordsPerQuery) {
-        // Whole numbers written by the program itself: nothing from outside enters the statement.
+        // Whole numbers written by the program itself: nothing from outside enters the statement. Record 0
+        // is no record: the rows a file may hold under it are nobody's.
         std::u16string list;
-        for (std::size_t i = first; i < std::min(id_records.size(), first + kRecordsPerQuery); ++i)
-            list += (list.empty() ? u"" : u",") + text::FromInt(id_records[i]);
+        for (std::size_t i = first; i < std::min(id_records.size(), first + kRecordsPerQuery); ++i) {
+            if (id_records[i] != 0)
+                list += (list.empty() ? u"" : u",") + text::FromInt(id_records[i]);
+        }
+        if (list.empty())
+            continue;
         m_database->ReadRows(u"SELECT id_record, name, value FROM field_values WHERE id_record IN (" + list +
                                  u")",
                              [this](RowView row) {

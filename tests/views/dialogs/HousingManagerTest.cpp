@@ -23,6 +23,8 @@ class HousingManagerTest : public JournalWindowTest {
 protected:
     explicit HousingManagerTest(const std::u16string& language = {}) : JournalWindowTest(language) {
         SeedJournal();
+        Sql(u"DELETE FROM type_housing"); // these types in place of a new journal's built-in ones
+        Sql(u"DELETE FROM type_frame");
         Sql(u"INSERT INTO type_housing VALUES (0,''),(1,''),(2,'Warré')");
         Sql(u"INSERT INTO type_frame VALUES (0,''),(1,'')");
         Sql(u"INSERT INTO housings(id_housing,name,id_family,type_housing,type_frame,is_delete) VALUES "

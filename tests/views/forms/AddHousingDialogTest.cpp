@@ -17,6 +17,8 @@ protected:
     void SetUp() override {
         Sql(u"INSERT INTO housings(id_housing,name,id_family,type_housing,type_frame,is_delete) "
             u"VALUES (5,'Hive 7',0,1,1,0),(6,'Hive 8',0,1,1,0),(9,'Apple box',1,2,1,0)");
+        Sql(u"DELETE FROM type_housing"); // these types in place of a new journal's built-in ones
+        Sql(u"DELETE FROM type_frame");
         Sql(u"INSERT INTO type_housing(id_type,name) VALUES (1,'Dadant'),(2,'Langstroth'),(3,'Warre')");
         Sql(u"INSERT INTO type_frame(id_type,name) VALUES (1,'435x300'),(2,'435x230'),(3,'300x435')");
         SeedJournal();
