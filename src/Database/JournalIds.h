@@ -20,8 +20,9 @@ struct IdColumn {
     std::u16string_view column;
 };
 
-// Every column the stores read as an id.
-inline constexpr std::array<IdColumn, 20> kIdColumns = {{
+// Every column the stores read as an id. An inspection's housing comes through the join with housings, whose
+// key is here: a reference to no housing reads as 0.
+inline constexpr std::array<IdColumn, 19> kIdColumns = {{
     {u"points", u"id_point"},
     {u"points", u"id_record"},
     {u"families", u"id_family"},
@@ -31,7 +32,6 @@ inline constexpr std::array<IdColumn, 20> kIdColumns = {{
     {u"journal", u"id_family"},
     {u"journal", u"id_record"},
     {u"inspect", u"id_journal"},
-    {u"inspect", u"id_housing"},
     {u"housings", u"id_housing"},
     {u"housings", u"id_family"},
     {u"housings", u"type_housing"},

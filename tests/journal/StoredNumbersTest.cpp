@@ -206,3 +206,17 @@ TEST_P(AddsPastTheLargestId, AreRefusedWithOneMessageAndStoreNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EachAdd, AddsPastTheLargestId, testing::ValuesIn(kAdds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The journal check leaves an inspection's housing reference alone: it comes through the housings' key,
+// so one beyond the ints names no housing, not the housing with the largest id.
+TEST_F(StoreTest, AHousingReferenceBeyondTheIntsNamesNoHousing) {
+    Sql(u"INSERT INTO housings(id_housing,name,id_family,is_delete) VALUES (2147483647,'Last hive',1,0)");
+    Sql(u"INSERT INTO journal(id_journal,id_family,date,frame,strength,is_queen_bee) VALUES "
+        u"(1,1,'01.05.2024 00:00:00',1,1,1)");
+    Sql(u"INSERT INTO inspect(id_journal,id_housing,name_housing,honey) VALUES (1,3000000000,'Gone',4)");
+    Reload();
+    const std::vector<InspectHousingInfo> rows = GetInspectModel()->GetInspectHousings(1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().id_housing, 0);
+    EXPECT_EQ(rows.front().name, u"Gone");
+}
