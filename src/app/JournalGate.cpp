@@ -1,9 +1,10 @@
 #include "app/JournalGate.h"
 
 #include "Database/JournalCheck.h"
+#include "backup/JournalRescue.h"
 #include "core/Text.h"
-#include "platform/MessageBox.h"
 #include "language/TextIds.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -62,7 +63,14 @@ std::unique_ptr<platform::InstanceLock> ClaimJournal(const std::filesystem::path
         return nullptr;
     }
     if (const JournalCheck check = CheckJournal(file, kLockWait); check.problem != JournalProblem::None) {
-        Tell(UnusableMessage(file, check), platform::MB_ICONERROR);
+        // A file SQLite cannot even open as a database may still have a sound copy to come back to.
+        const RescueOutcome rescue = check.problem == JournalProblem::NotADatabase
+                                         ? RescueDamagedJournal(file, false)
+                                         : RescueOutcome::NoSoundCopy;
+        if (rescue == RescueOutcome::Restored)
+            return claim;
+        if (rescue == RescueOutcome::NoSoundCopy)
+            Tell(UnusableMessage(file, check), platform::MB_ICONERROR);
         return nullptr;
     }
     return claim;
