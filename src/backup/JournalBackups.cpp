@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
