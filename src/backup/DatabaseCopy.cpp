@@ -47,6 +47,17 @@ int Run(sqlite3* handle, const char* sql) {
     return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
 }
 
+// The pause the test hook asks for (see CopyDatabase).
+void PauseCopyForTest(CopyTarget kind) {
+    const char* marker =
+        std::getenv(kind == CopyTarget::NewFile ? "VELMOR_TEST_PAUSE_BACKUP" : "VELMOR_TEST_PAUSE_RESTORE");
+    if (!marker || !*marker)
+        return;
+    std::ofstream(marker).put('\n');
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
 // Steps the backup to its end, waiting out locks other connections hold for a moment.
 int StepToEnd(sqlite3_backup* backup, CopyTarget kind) {
     auto lockedSince = std::chrono::steady_clock::time_point::max();
@@ -110,14 +121,4 @@ ScopedCopyStepHook::ScopedCopyStepHook(std::function<void(CopyTarget)> hook)
 
 ScopedCopyStepHook::~ScopedCopyStepHook() {
     g_stepHook = std::move(m_previous);
-}
-
-void PauseCopyForTest(CopyTarget kind) {
-    const char* marker =
-        std::getenv(kind == CopyTarget::NewFile ? "VELMOR_TEST_PAUSE_BACKUP" : "VELMOR_TEST_PAUSE_RESTORE");
-    if (!marker || !*marker)
-        return;
-    std::ofstream(marker).put('\n');
-    for (;;)
-        std::this_thread::sleep_for(std::chrono::hours(1));
 }

@@ -22,6 +22,12 @@ struct CopyOutcome {
 // Copies the database at source page by page with SQLite's online backup: the copy is the database as
 // one commit left it, also when another connection writes meanwhile (the copy then starts again) or
 // holds a write open (its changes are not in the copy). The source is only read.
+//
+// A test hook, in production on purpose: a test that must interrupt a copy half way (a kill, to prove
+// that the journal and the copies survive it) names a file in the environment variable
+// VELMOR_TEST_PAUSE_BACKUP (copies into new files) or VELMOR_TEST_PAUSE_RESTORE (copies into the
+// journal). The copy then stops after its first batch of pages, while more remain, creates that file
+// and waits there for good. Unset, as for every user, nothing changes.
 CopyOutcome CopyDatabase(const std::filesystem::path& source, const std::filesystem::path& target,
                          CopyTarget kind);
 
@@ -37,10 +43,3 @@ public:
 private:
     std::function<void(CopyTarget)> m_previous;
 };
-
-// The test hook of the copies, in production on purpose: a test that must interrupt a copy half way
-// (a kill, to prove the journal and the copies survive it) names a file in the environment variable
-// VELMOR_TEST_PAUSE_BACKUP (copies into new files) or VELMOR_TEST_PAUSE_RESTORE (copies into the
-// journal). The copy then stops after its first batch of pages, while more remain, creates that file
-// and waits there for good. Unset, as for every user, nothing changes.
-void PauseCopyForTest(CopyTarget kind);
