@@ -30,9 +30,11 @@ std::u16string StoredFamilySwitch(const char16_t* name) {
 TEST_F(SettingsWindowTest, OpensWithTheGroupsListedAndAnEmptyPageAndTabCyclesThroughEveryPart) {
     CSettingsWin& settings = OpenSettings();
     EXPECT_EQ(settings.GetText(), LanguageText(text_id::kSettingsTitle));
-    const Names groups = {LanguageText(text_id::kJournal), LanguageText(text_id::kPointViewSettings),
+    const Names groups = {LanguageText(text_id::kJournal),
+                          LanguageText(text_id::kPointViewSettings),
                           LanguageText(text_id::kFamilyViewSettings),
-                          LanguageText(text_id::kRecordViewSettings), LanguageText(text_id::kSettingsHeader),
+                          LanguageText(text_id::kRecordViewSettings),
+                          LanguageText(text_id::kSettingsHeader),
                           LanguageText(text_id::kBackups)};
     EXPECT_EQ(ItemNames(), groups);
     EXPECT_EQ(List().GetCurSel(), -1);
