@@ -1,6 +1,7 @@
 #include "../journal/BenchClock.h"
 #include "../journal/JournalGenerator.h"
 #include "JournalSession.h"
+#include "backup/BackupPolicy.h"
 #include "core/Date.h"
 #include "core/SettingsKeys.h"
 #include "grid/table/TableDrawer.h"
@@ -176,6 +177,8 @@ int main(int argc, char** argv) {
     platform::DialogScript neverBlock;
     platform::RegistryLocation settings(root / "config");
     CheckEveryFamilyColumn();
+    // The delete alone: the day's copy before its write is bench/backup's measure.
+    platform::WriteRegistryValue(u"unchecked", kBackupSettingsKey, kBackupEnabledValue);
 
     JournalShape small;
     small.points = small.familiesPerPoint = 1;

@@ -5,10 +5,14 @@
 #include "app/JournalGate.h"
 #include "app/SettingsComponent.h"
 #include "app/StartupProgress.h"
+#include "backup/JournalBackups.h"
+#include "backup/JournalRescue.h"
 #include "language/LanguageManager.h"
 #include "settings/store/SettingsManager.h"
 #include "visual/MainWin.h"
 #include "visual/VisualManager.h"
+
+#include <filesystem>
 
 namespace {
 CApplication* g_application = nullptr;
@@ -47,8 +51,13 @@ bool CApplication::InitInstance() {
     m_journalClaim = ClaimJournal(kJournalFileName);
     if (!m_journalClaim)
         return false;
-
     CStartupProgress progress;
+    std::error_code noSize;
+    const std::uintmax_t journalBytes = std::filesystem::file_size(kJournalFileName, noSize);
+    if (!CheckJournalAtStart(kJournalFileName, progress.CheckReporter(noSize ? 0 : journalBytes)))
+        return false;
+    GetJournalBackups(); // from here on the journal's writes are backed up
+
     GetDatabaseManager()->Init();
     AddComponent(new CSettingsComponent());
     AddComponent(new CJournalComponent(progress.Reporter()));

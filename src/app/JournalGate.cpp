@@ -1,9 +1,10 @@
 #include "app/JournalGate.h"
 
 #include "Database/JournalCheck.h"
-#include "core/Text.h"
-#include "platform/MessageBox.h"
+#include "backup/BackupTexts.h"
+#include "backup/JournalRescue.h"
 #include "language/TextIds.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -33,13 +34,6 @@ TextId ReasonText(JournalProblem problem) {
     return text_id::kJournalOtherFault;
 }
 
-// The path as the user finds it in a file manager.
-std::u16string FullPath(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-    return text::FromUtf8((error ? file : absolute).lexically_normal().string());
-}
-
 void Tell(const std::u16string& message, unsigned icon) {
     platform::MessageBox(nullptr, message, GetText(text_id::kMainTitle), platform::MB_OK | icon);
 }
@@ -48,7 +42,7 @@ std::u16string UnusableMessage(const std::filesystem::path& file, const JournalC
     std::u16string reason = GetText(ReasonText(check.problem));
     if (check.problem == JournalProblem::Other)
         reason += u" " + check.detail;
-    return GetText(text_id::kJournalCannotBeUsed) + u"\n\n" + FullPath(file) + u"\n\n" + reason + u"\n\n" +
+    return GetText(text_id::kJournalCannotBeUsed) + u"\n\n" + ShownPath(file) + u"\n\n" + reason + u"\n\n" +
            GetText(text_id::kJournalLeftUnchanged);
 }
 
@@ -58,13 +52,20 @@ std::unique_ptr<platform::InstanceLock> ClaimJournal(const std::filesystem::path
     auto claim = std::make_unique<platform::InstanceLock>(file);
     if (claim->GetState() == platform::InstanceLock::State::HeldElsewhere) {
         claim->AskHolderToComeForward();
-        Tell(GetText(text_id::kJournalAlreadyOpen) + u"\n\n" + FullPath(file) + u"\n\n" +
+        Tell(GetText(text_id::kJournalAlreadyOpen) + u"\n\n" + ShownPath(file) + u"\n\n" +
                  GetText(text_id::kSwitchToOpenJournal),
              platform::MB_ICONINFORMATION);
         return nullptr;
     }
     if (const JournalCheck check = CheckJournal(file, kLockWait); check.problem != JournalProblem::None) {
-        Tell(UnusableMessage(file, check), platform::MB_ICONERROR);
+        // A file SQLite cannot even open as a database may still have a sound copy to come back to.
+        const RescueOutcome rescue = check.problem == JournalProblem::NotADatabase
+                                         ? RescueDamagedJournal(file, false)
+                                         : RescueOutcome::NoSoundCopy;
+        if (rescue == RescueOutcome::Restored)
+            return claim;
+        if (rescue == RescueOutcome::NoSoundCopy)
+            Tell(UnusableMessage(file, check), platform::MB_ICONERROR);
         return nullptr;
     }
     return claim;

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/Shutdown.h"
 #include "app/crash/CrashGuard.h"
+#include "backup/JournalBackups.h"
 #include "platform/Application.h"
 
 int RunVelmor() {
@@ -16,6 +17,7 @@ int RunVelmor() {
             return platform::Application::Run();
         },
         [] { return platform::Application::Run(); });
+    BackUpJournalAtExit();
     application->Release();
     DestroySingletons();
     return result;

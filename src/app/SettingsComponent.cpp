@@ -1,5 +1,6 @@
 #include "app/SettingsComponent.h"
 
+#include "settings/store/BackupSettings.h"
 #include "settings/store/MainSetting.h"
 #include "settings/window/SettingsVisualComponent.h"
 
@@ -7,4 +8,5 @@ CSettingsComponent::CSettingsComponent() : CComponent(4353, CreateSettingsVisual
 
 void CSettingsComponent::Init() {
     m_settings.push_back(new CMainSetting());
+    m_settings.push_back(new CBackupSettings());
 }

@@ -1,6 +1,7 @@
 #include "app/Shutdown.h"
 
 #include "Database/DatabaseManager.h"
+#include "backup/JournalBackups.h"
 #include "core/EventManager.h"
 #include "grid/layout/GridLayoutDocument.h"
 #include "journal/JournalStores.h"
@@ -12,6 +13,7 @@ void DestroySingletons() {
     SaveGridLayout();
     DestroyEventManager();
     DestroyJournalStores(); // queen bees, inspections, housings, points and families
+    DestroyJournalBackups();
     DestroySettingsManager();
     DestroyVisualManager();
     DestroyLanguageManager();

@@ -20,8 +20,22 @@ void CStartupProgress::Report(const LoadProgress& progress) {
     }
     m_window.SetProgress(static_cast<double>(progress.rowsRead) / static_cast<double>(progress.rowsExpected));
     // The last report is painted whatever the interval: the full bar stays until the launcher stands.
+    LetEventsThrough(progress.rowsRead >= progress.rowsExpected);
+}
+
+std::function<void()> CStartupProgress::CheckReporter(std::uintmax_t journalBytes) {
+    if (journalBytes < kWindowBytes)
+        return {};
+    if (!m_window.Exists()) {
+        m_window.Create();
+        LetEventsThrough(true);
+    }
+    return [this] { LetEventsThrough(false); };
+}
+
+void CStartupProgress::LetEventsThrough(bool force) {
     const auto now = std::chrono::steady_clock::now();
-    if (now - m_lastEvents >= kEventInterval || progress.rowsRead >= progress.rowsExpected) {
+    if (force || now - m_lastEvents >= kEventInterval) {
         m_lastEvents = now;
         platform::Application::ProcessEvents();
     }

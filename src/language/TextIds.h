@@ -145,6 +145,33 @@ inline constexpr TextId kMotherWouldBeDescendant = 9243;
 inline constexpr TextId kCrashCaption = 12544;
 inline constexpr TextId kCrashQuestion = 12545;
 
+// Backups: the settings page, its questions and the messages of copies, restores and the check at start.
+inline constexpr TextId kBackups = 12800;
+inline constexpr TextId kBackupAutomatic = 12801;
+inline constexpr TextId kBackupDailyLabel = 12802;
+inline constexpr TextId kBackupMonthlyLabel = 12803;
+inline constexpr TextId kBackupOtherFolderLabel = 12804;
+inline constexpr TextId kBackupCopiesHeader = 12805;
+inline constexpr TextId kBackUpNow = 12806;
+inline constexpr TextId kBackupRestore = 12807;
+inline constexpr TextId kBackupOpenFolder = 12808;
+inline constexpr TextId kBackupDaily = 12809;
+inline constexpr TextId kBackupMonthly = 12810;
+inline constexpr TextId kKilobytes = 12811;
+inline constexpr TextId kMegabytes = 12812;
+inline constexpr TextId kBackupDailyRule = 12813;
+inline constexpr TextId kBackupMonthlyRule = 12814;
+inline constexpr TextId kRestoreQuestion = 12815;
+inline constexpr TextId kRestoreDone = 12816;
+inline constexpr TextId kRestoreFailed = 12817;
+inline constexpr TextId kBackupFailed = 12818;
+inline constexpr TextId kAutomaticBackupFailed = 12819;
+inline constexpr TextId kOtherFolderMissing = 12820;
+inline constexpr TextId kJournalDamaged = 12821;
+inline constexpr TextId kRestoreFromSoundCopy = 12822;
+inline constexpr TextId kNoSoundCopy = 12823;
+inline constexpr TextId kDamagedRestoreFailed = 12824;
+
 struct Range {
     TextId first;
     TextId last;
@@ -177,6 +204,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {9248, 9281}, // breeds
     // the box after an unexpected failure
     {12544, 12545},
+    {12800, 12824}, // backups
 };
 
 } // namespace text_id

@@ -11,7 +11,8 @@ class Window;
 
 // Test hook: while a script is active, message boxes, modal dialogs and popup menus are not shown; each
 // is recorded and answered from its queue (or, when the queue is empty, with its default answer: the
-// first button of a message box, Cancel of a modal dialog, no choice for a menu).
+// first button of a message box, Cancel of a modal dialog, no choice for a menu). Folders the program
+// would open in the desktop's file manager are recorded instead.
 class DialogScript {
 public:
     struct AskedBox {
@@ -43,6 +44,9 @@ public:
     void QueueMenuChoice(int commandId) { m_menuChoices.push_back(commandId); }
     int MenusShown() const { return m_menusShown; }
 
+    const std::vector<std::u16string>& OpenedFolders() const { return m_openedFolders; }
+    void RecordOpenedFolder(std::u16string folder) { m_openedFolders.push_back(std::move(folder)); }
+
     // The active script, or nullptr when dialogs are real.
     static DialogScript* Active();
 
@@ -59,6 +63,7 @@ private:
     std::vector<std::u16string> m_dialogCaptions;
     std::deque<int> m_menuChoices;
     int m_menusShown = 0;
+    std::vector<std::u16string> m_openedFolders;
     DialogScript* m_previous;
 };
 

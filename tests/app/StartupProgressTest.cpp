@@ -1,10 +1,10 @@
 #include "app/StartupProgress.h"
 
 #include "Database/DatabaseManager.h"
-#include "core/Text.h"
 #include "TempWorkDir.h"
 #include "app/Application.h"
 #include "app/Shutdown.h"
+#include "core/Text.h"
 #include "journal/JournalStores.h"
 #include "platform/PaintObserver.h"
 #include "platform/Registry.h"
@@ -123,4 +123,18 @@ TEST_F(StartupProgressTest, TheStartupWindowShowsHowFarTheLoadHasGot) {
     EXPECT_EQ(progress.Window().GetClientRect(),
               (platform::Rect{0, 0, CStartupWin::kWidth, CStartupWin::kHeight}));
     EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+// The check at start reads every page of the file: on a file of a megabyte or more the window shows
+// first, and the check lets events through as it goes.
+TEST_F(StartupProgressTest, TheStartupWindowShowsWhileALargeJournalFileIsChecked) {
+    for (const std::uintmax_t bytes : {CStartupProgress::kWindowBytes - 1, CStartupProgress::kWindowBytes}) {
+        CStartupProgress progress;
+        const std::function<void()> meanwhile = progress.CheckReporter(bytes);
+        const bool large = bytes >= CStartupProgress::kWindowBytes;
+        EXPECT_EQ(progress.Window().Exists(), large) << bytes;
+        EXPECT_EQ(static_cast<bool>(meanwhile), large) << bytes;
+        if (meanwhile)
+            meanwhile();
+    }
 }

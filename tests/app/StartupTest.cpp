@@ -41,7 +41,7 @@ TEST_F(StartupTest, StartingInAnEmptyFolderCreatesTheJournalAndShowsTheLauncher)
     EXPECT_EQ(components[0]->GetName(), GetText(4353));
     EXPECT_EQ(components[1]->GetName(), GetText(258));
     EXPECT_FALSE(components[1]->GetName().empty());
-    EXPECT_EQ(components[0]->GetSettings().size(), 1u);
+    EXPECT_EQ(components[0]->GetSettings().size(), 2u); // the main settings and the backups
     EXPECT_EQ(components[1]->GetSettings().size(), 4u);
 
     CMainWin& launcher = Launcher();

@@ -2,9 +2,12 @@
 
 #include "Database/tables/Transaction.h"
 #include "core/EventManager.h"
+#include "journal/command/JournalWrites.h"
 
 CJournalCommand::CJournalCommand(std::u16string transaction)
     : m_database(*m_connection), m_transaction(std::move(transaction)) {
+    if (IJournalWriteListener* listener = JournalWriteListener())
+        listener->BeforeWrite();
     m_operationEvents.emplace([this](int eventId) { FireAfterCommit(eventId); });
     if (m_transaction.empty())
         return;
@@ -33,6 +36,8 @@ bool CJournalCommand::Commit() {
     // The changes fire events whose subscribers may start commands of their own: from here on this
     // command neither collects events nor owns the queue.
     m_operationEvents.reset();
+    if (IJournalWriteListener* listener = JournalWriteListener())
+        listener->AfterCommit();
     const auto changes = std::move(m_afterCommit);
     m_afterCommit.clear();
     for (const auto& change : changes)

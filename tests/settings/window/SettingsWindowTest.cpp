@@ -30,9 +30,12 @@ std::u16string StoredFamilySwitch(const char16_t* name) {
 TEST_F(SettingsWindowTest, OpensWithTheGroupsListedAndAnEmptyPageAndTabCyclesThroughEveryPart) {
     CSettingsWin& settings = OpenSettings();
     EXPECT_EQ(settings.GetText(), LanguageText(text_id::kSettingsTitle));
-    const Names groups = {LanguageText(text_id::kJournal), LanguageText(text_id::kPointViewSettings),
+    const Names groups = {LanguageText(text_id::kJournal),
+                          LanguageText(text_id::kPointViewSettings),
                           LanguageText(text_id::kFamilyViewSettings),
-                          LanguageText(text_id::kRecordViewSettings), LanguageText(text_id::kSettingsHeader)};
+                          LanguageText(text_id::kRecordViewSettings),
+                          LanguageText(text_id::kSettingsHeader),
+                          LanguageText(text_id::kBackups)};
     EXPECT_EQ(ItemNames(), groups);
     EXPECT_EQ(List().GetCurSel(), -1);
     EXPECT_TRUE(Page().Controls().empty());
@@ -76,7 +79,7 @@ TEST_F(SettingsWindowTest, TabVisitsApplyWhileChangesWait) {
 
 TEST_F(SettingsWindowTest, EveryPageHoldsItsControlsInNameOrderWithIdsSixteenApart) {
     OpenSettings();
-    ASSERT_EQ(List().GetCount(), 5);
+    ASSERT_EQ(List().GetCount(), 6);
     for (int item = 0; item < List().GetCount(); ++item) {
         SelectItem(item);
         ASSERT_EQ(Page().ShownGroup(), List().EntryOf(item).group);
@@ -91,6 +94,7 @@ TEST_F(SettingsWindowTest, EveryPageHoldsItsControlsInNameOrderWithIdsSixteenApa
         EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
         EXPECT_EQ(ids, expectedIds);
     }
+    SelectItem(kMainItem);
     EXPECT_EQ(Page().Controls().size(), 5u);
     EXPECT_EQ(Page().Controls().front()->GetName(), u"combo_lang");
 }
@@ -187,16 +191,18 @@ TEST_F(SettingsWindowTest, DefaultsAskFirstAndCancelKeepsEverything) {
 TEST_F(SettingsWindowTest, DoubleClickOnAHeadingHidesAndShowsItsEntries) {
     OpenSettings();
     const Names all = ItemNames();
-    ASSERT_EQ(all.size(), 5u);
+    ASSERT_EQ(all.size(), 6u);
     DoubleClickItem(0);
-    EXPECT_EQ(ItemNames(), (Names{all[0], all[4]}));
+    EXPECT_EQ(ItemNames(), (Names{all[0], all[4], all[5]}));
     DoubleClickItem(0);
     EXPECT_EQ(ItemNames(), all);
     // An entry below a heading has no branch.
     DoubleClickItem(2);
     EXPECT_EQ(ItemNames(), all);
-    // The other heading has no entries to hide.
+    // The other headings have no entries to hide.
     DoubleClickItem(4);
+    EXPECT_EQ(ItemNames(), all);
+    DoubleClickItem(5);
     EXPECT_EQ(ItemNames(), all);
 }
 
@@ -237,7 +243,8 @@ TEST_F(SettingsWindowTest, TheJournalToolbarOpensTheWindowAlsoAfterALanguageChan
     // The caption, the buttons and the list follow the language at once.
     EXPECT_EQ(settings.GetText(), LanguageText(text_id::kSettingsTitle));
     EXPECT_EQ(settings.CloseButton().GetText(), LanguageText(text_id::kClose));
-    EXPECT_EQ(ItemNames().back(), LanguageText(text_id::kSettingsHeader));
+    EXPECT_EQ(ItemNames()[kMainItem], LanguageText(text_id::kSettingsHeader));
+    EXPECT_EQ(ItemNames().back(), LanguageText(text_id::kBackups));
     ClickButton(settings.CloseButton());
     ASSERT_FALSE(settings.Exists());
     // Opened again, its pages speak it too.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "backup/BackupClock.h"
+#include "language/LanguageManager.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+// The language text of id with each "%s" in turn replaced by the next of the values.
+std::u16string FormatText(TextId id, std::initializer_list<std::u16string> values);
+// "15.12.2026 09:30", as the program writes dates, and the time of day; with seconds "15.12.2026 09:30:12".
+std::u16string FormatStamp(const LocalStamp& stamp, bool withSeconds = false);
+// "840 KB", "87 MB": whole numbers, so the text holds no separator a list entry cannot carry.
+std::u16string FormatSize(std::uintmax_t bytes);
+// The path as the user finds it in a file manager.
+std::u16string ShownPath(const std::filesystem::path& path);
+// One box with the program's title.
+int TellUser(const std::u16string& text, unsigned style);

@@ -1,0 +1,13 @@
+#include "journal/command/JournalWrites.h"
+
+namespace {
+IJournalWriteListener* g_listener = nullptr;
+}
+
+void SetJournalWriteListener(IJournalWriteListener* listener) {
+    g_listener = listener;
+}
+
+IJournalWriteListener* JournalWriteListener() {
+    return g_listener;
+}
