@@ -10,6 +10,7 @@ const platform::Color kBand = platform::Rgb(221, 165, 54);
 const platform::Color kBlack = platform::Rgb(0, 0, 0);
 const platform::Color kHighlight = platform::Rgb(0, 0, 255);
 const platform::Color kWhite = platform::Rgb(255, 255, 255);
+const platform::Color kNotADate = platform::Rgb(190, 0, 0);
 constexpr int kWeekdayRowHeight = 16;
 constexpr int kFirstMonthText = 23;
 constexpr int kFirstWeekdayText = 16;
@@ -47,10 +48,16 @@ void CDateDraw::PaintBand(DrawDevice& device) {
     device.SetFont(platform::Font(u"MS Sans Serif", 16, platform::FW_BOLD));
     device.SetTextColor(kBlack);
     device.SetBackTransparent(true);
-    device.DrawText(GetText(kFirstMonthText + m_month),
-                    platform::Rect{left, m_top, middle + kArrowZone, bandBottom}, kCentredLine);
-    device.DrawText(text::FromInt(m_year), platform::Rect{middle + kArrowZone, m_top, right, bandBottom},
-                    kCentredLine);
+    if (m_typed.empty()) {
+        device.DrawText(GetText(kFirstMonthText + m_month),
+                        platform::Rect{left, m_top, middle + kArrowZone, bandBottom}, kCentredLine);
+        device.DrawText(text::FromInt(m_year), platform::Rect{middle + kArrowZone, m_top, right, bandBottom},
+                        kCentredLine);
+    } else {
+        // What is being typed stands in for the month and the year, red while it names no day.
+        device.SetTextColor(m_typedIsDate ? kBlack : kNotADate);
+        device.DrawText(m_typed + u"_", platform::Rect{left, m_top, right, bandBottom}, kCentredLine);
+    }
     const int arrowY = m_top + kBandHeight / 2;
     if (m_month > 0)
         PaintArrow(device, left, arrowY, true);
