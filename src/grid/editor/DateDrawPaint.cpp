@@ -48,16 +48,17 @@ void CDateDraw::PaintBand(DrawDevice& device) {
     device.SetFont(platform::Font(u"MS Sans Serif", 16, platform::FW_BOLD));
     device.SetTextColor(kBlack);
     device.SetBackTransparent(true);
-    if (m_typed.empty()) {
-        device.DrawText(GetText(kFirstMonthText + m_month),
-                        platform::Rect{left, m_top, middle + kArrowZone, bandBottom}, kCentredLine);
-        device.DrawText(text::FromInt(m_year), platform::Rect{middle + kArrowZone, m_top, right, bandBottom},
-                        kCentredLine);
-    } else {
-        // What is being typed stands in for the month and the year, red while it names no day.
+    if (!m_typed.empty()) {
+        // What is being typed stands in for the month, the year and their arrows, red while it names
+        // no day.
         device.SetTextColor(m_typedIsDate ? kBlack : kNotADate);
         device.DrawText(m_typed + u"_", platform::Rect{left, m_top, right, bandBottom}, kCentredLine);
+        return;
     }
+    device.DrawText(GetText(kFirstMonthText + m_month),
+                    platform::Rect{left, m_top, middle + kArrowZone, bandBottom}, kCentredLine);
+    device.DrawText(text::FromInt(m_year), platform::Rect{middle + kArrowZone, m_top, right, bandBottom},
+                    kCentredLine);
     const int arrowY = m_top + kBandHeight / 2;
     if (m_month > 0)
         PaintArrow(device, left, arrowY, true);
