@@ -6,6 +6,7 @@
 #include "platform/DirectoryList.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/UiLanguage.h"
 
 #include <algorithm>
 
@@ -60,15 +61,21 @@ CLanguageManager::CLanguageManager(std::filesystem::path folder)
 }
 
 void CLanguageManager::Init() {
-    m_currentLanguage = m_defaultLanguage;
-    SelectLanguage(platform::ReadRegistryValue(kLanguageValueName, kMainSettingsKey));
+    if (!SelectLanguage(platform::ReadRegistryValue(kLanguageValueName, kMainSettingsKey)))
+        MakeCurrent(m_defaultLanguage);
 }
 
 bool CLanguageManager::SelectLanguage(const std::u16string& language) {
     if (std::find(m_languages.begin(), m_languages.end(), language) == m_languages.end())
         return false;
-    m_currentLanguage = language;
+    MakeCurrent(language);
     return true;
+}
+
+void CLanguageManager::MakeCurrent(const std::u16string& language) {
+    m_currentLanguage = language;
+    // The toolkit's own texts and its calendars' month and day names follow.
+    platform::SetUiLanguage(language);
 }
 
 std::filesystem::path CLanguageManager::FileOf(const std::u16string& language) const {

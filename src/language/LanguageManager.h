@@ -22,7 +22,8 @@ public:
     virtual std::u16string GetDefaultLanguage() = 0;
     virtual std::u16string GetCurrentLanguage() = 0;
     virtual std::u16string GetConstant(const std::u16string& name, const std::u16string& language = {}) = 0;
-    // Makes a listed language current; a name not in the language list is refused (false).
+    // Makes a listed language current, for the program's texts and the toolkit's alike; a name not in
+    // the language list is refused (false).
     virtual bool SelectLanguage(const std::u16string& language) = 0;
 };
 
@@ -46,6 +47,7 @@ public:
     const std::filesystem::path& Folder() const { return m_folder; }
 
 private:
+    void MakeCurrent(const std::u16string& language);
     std::u16string ReadWithFallback(const std::u16string& section, const std::u16string& key,
                                     std::size_t maxChars, const std::u16string& language) const;
     std::filesystem::path FileOf(const std::u16string& language) const;

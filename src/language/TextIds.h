@@ -112,9 +112,10 @@ inline constexpr TextId kAddQueenBee = 8458;
 inline constexpr TextId kChangeQueenBee = 8459;
 inline constexpr TextId kDeleteHousing = 8460;
 
-// What a form says of a value its column cannot hold: "%s" the row's caption, "%d" the limit.
+// What a form says of a value its column cannot hold: "%s" the row's caption, "%d" the longest text
+// (8464) or the lowest and the highest number (8465).
 inline constexpr TextId kTextTooLong = 8464;
-inline constexpr TextId kNumberTooLarge = 8465;
+inline constexpr TextId kNumberOutOfRange = 8465;
 
 inline constexpr TextId kJournalTab = 8704;
 inline constexpr TextId kQueenBeesTab = 8705;
@@ -136,10 +137,12 @@ inline constexpr TextId kSelectedHousing = 8836;
 
 // Column headers and field labels of points, families and inspections: 8960 to 8980.
 inline constexpr TextId kColumnBase = 8960;
-// Queen bee texts: 9216 to 9243.
+// Queen bee texts: 9216 to 9244.
 inline constexpr TextId kQueenBeeTextBase = 9216;
 // A mother refused because she is the queen bee herself or one of her descendants.
 inline constexpr TextId kMotherWouldBeDescendant = 9243;
+// How the queen bee manager's pages take a mother: by a click on a queen bee in the tree.
+inline constexpr TextId kPickMotherHint = 9244;
 
 // The box after an unexpected failure: caption and question.
 inline constexpr TextId kCrashCaption = 12544;
@@ -200,7 +203,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {8784, 8816}, // diseases
     {8832, 8836}, // housing dialogs
     {8960, 8980}, // columns and field labels
-    {9216, 9243}, // queen bee texts
+    {9216, 9244}, // queen bee texts
     {9248, 9281}, // breeds
     // the box after an unexpected failure
     {12544, 12545},

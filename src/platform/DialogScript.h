@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Bitmap.h"
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -19,6 +21,9 @@ public:
         std::u16string text;
         std::u16string caption;
         unsigned style = 0;
+        // While the script pictures boxes: the buttons' texts, in order, and the box as it would show.
+        std::vector<std::u16string> buttons;
+        Bitmap picture;
     };
     // Runs while the dialog exists (after its controls are created); it may drive the dialog's
     // controls and returns the dialog's result.
@@ -33,6 +38,10 @@ public:
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
     const std::vector<AskedBox>& Boxes() const { return m_boxes; }
     void ClearBoxes() { m_boxes.clear(); }
+    // Makes each box as it would be shown, records its buttons and its picture, and answers it
+    // unshown all the same.
+    void PictureBoxes(bool picture) { m_pictureBoxes = picture; }
+    bool PicturesBoxes() const { return m_pictureBoxes; }
 
     // What the next modal dialog does; a plain result is an action that only answers.
     void QueueDialog(DialogAction action) { m_dialogs.push_back(std::move(action)); }
@@ -59,6 +68,7 @@ public:
 private:
     std::deque<int> m_answers;
     std::vector<AskedBox> m_boxes;
+    bool m_pictureBoxes = false;
     std::deque<DialogAction> m_dialogs;
     std::vector<std::u16string> m_dialogCaptions;
     std::deque<int> m_menuChoices;

@@ -1,10 +1,13 @@
 #include "platform/MessageBox.h"
 
 #include "platform/DialogScript.h"
+#include "platform/private/BitmapImpl.h"
 #include "platform/private/QtText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <vector>
 
 namespace platform {
 
@@ -25,23 +28,46 @@ QMessageBox::Icon IconOf(unsigned style) {
 }
 } // namespace
 
+namespace {
+
+// The buttons of a style, in the order they show.
+std::vector<QMessageBox::StandardButton> ButtonsOf(unsigned style) {
+    switch (style & 0xF) {
+    case MB_OKCANCEL:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    case MB_YESNO:
+        return {QMessageBox::Yes, QMessageBox::No};
+    default:
+        return {QMessageBox::Ok};
+    }
+}
+
+// The box as it would show, for a script that pictures boxes.
+void Picture(QMessageBox& box, unsigned style, DialogScript::AskedBox& asked) {
+    for (QMessageBox::StandardButton button : ButtonsOf(style))
+        if (const QAbstractButton* shown = box.button(button))
+            asked.buttons.push_back(FromQString(shown->text()));
+    box.adjustSize();
+    asked.picture.Get().image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 int MessageBox(Window* /*owner*/, const std::u16string& text, const std::u16string& caption, unsigned style) {
-    if (DialogScript* script = DialogScript::Active())
-        return script->AnswerBox({text, caption, style});
+    DialogScript* script = DialogScript::Active();
+    const bool picture = script && script->PicturesBoxes() && QApplication::instance();
+    if (script && !picture)
+        return script->AnswerBox({text, caption, style, {}, {}});
     if (!QApplication::instance())
         return (style & 0xF) == MB_YESNO ? IDYES : IDOK;
 
     QMessageBox box(IconOf(style), ToQString(caption), ToQString(text));
-    switch (style & 0xF) {
-    case MB_OKCANCEL:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case MB_YESNO:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    default:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
+    for (QMessageBox::StandardButton button : ButtonsOf(style))
+        box.addButton(button);
+    if (picture) {
+        DialogScript::AskedBox asked{text, caption, style, {}, {}};
+        Picture(box, style, asked);
+        return script->AnswerBox(std::move(asked));
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:

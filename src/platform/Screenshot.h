@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class DatePicker;
 class Window;
 
 // The window and its children as they paint now; a null bitmap when it does not exist.
@@ -13,5 +14,9 @@ Bitmap RenderWindow(Window& window);
 
 // Renders the window and its children as they paint now and writes a PNG; false when it does not exist.
 bool SaveScreenshot(Window& window, const std::string& pngPath);
+
+// The calendar a date picker drops down, as it would show now; a null bitmap when the picker does not
+// exist.
+Bitmap RenderDropDownCalendar(DatePicker& picker);
 
 } // namespace platform

@@ -10,7 +10,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+#include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -29,6 +32,26 @@ Qt::WindowFlags TopLevelFlags(unsigned style) {
     if (style & WS_MAXIMIZEBOX)
         flags |= Qt::WindowMaximizeButtonHint;
     return flags;
+}
+
+// A window whose place the program leaves to the platform: centred on the active window (on the
+// screen, when none is active) and moved whole onto that screen's free area, title bar included, so
+// the window manager never puts it partly off the screen (openbox puts it under the pointer).
+void PlaceOnScreen(QWidget& window) {
+    const QWidget* active = QApplication::activeWindow();
+    QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame is not known before the window shows; a title bar is all the room it takes above.
+    const QSize outer(window.width(),
+                      window.height() + window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QPoint centre = active ? active->frameGeometry().center() : area.center();
+    const auto within = [](int wanted, int first, int last, int size) {
+        return std::max(first, std::min(wanted, last + 1 - size));
+    };
+    window.move(within(centre.x() - outer.width() / 2, area.left(), area.right(), outer.width()),
+                within(centre.y() - outer.height() / 2, area.top(), area.bottom(), outer.height()));
 }
 
 // The program's windows below a widget, parents before their children.
@@ -67,9 +90,10 @@ bool Window::Create(const WindowParams& params) {
             SetIcon(params.iconId);
     }
     const Rect& r = params.rect;
-    if (!child && r.left == CW_USEDEFAULT)
+    if (!child && r.left == CW_USEDEFAULT) {
         m_widget->resize(r.right - r.left, r.bottom - r.top);
-    else
+        PlaceOnScreen(*m_widget);
+    } else
         Place(r);
     if (!child && !(params.style & WS_THICKFRAME) && !(params.style & WS_POPUP))
         m_widget->setFixedSize(m_widget->size());

@@ -2,7 +2,8 @@
 
 #include "visual/TrueColorToolBar.h"
 
-// The journal window's toolbar.
+// The journal window's toolbar: the housing manager, a new inspection of the selected colony, the
+// queen bee manager and the settings.
 class CJournalToolbar final : public CTrueColorToolBar {
 protected:
     void FillButtons() override;

@@ -69,6 +69,8 @@ TEST_P(LineageScreenshots, ManagerAndChangePages) {
             ClickOn(dialog.ButtonOf(Manager::kChangeMotherId));
             ClickPick(dialog, PICK_QUEEN_BEE, 1);
             Shot(dialog, "queen-bee-mother");
+            ClickPick(dialog, PICK_QUEEN_BEE, kBella); // her daughter: the page says why not
+            Shot(dialog, "queen-bee-mother-refused");
         },
         0, kAlba);
 }

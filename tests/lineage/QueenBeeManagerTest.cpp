@@ -25,6 +25,22 @@ const std::uint32_t kBlack = platform::PixelOf(platform::Rgb(0, 0, 0));
 const std::uint32_t kWhite = platform::PixelOf(platform::Rgb(255, 255, 255));
 const std::uint32_t kAmber = platform::PixelOf(CSTreeDrawer::kSelectedFill);
 
+// Whether the page shows a refusal: text in dark red.
+bool ShowsRefusal(IDialogWnd& page) {
+    auto* window = dynamic_cast<platform::Window*>(&page);
+    if (!window)
+        return false;
+    platform::test::Pump();
+    const platform::Bitmap shown = platform::RenderWindow(*window);
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+            const std::uint32_t pixel = shown.GetPixel(x, y);
+            if (((pixel >> 16) & 0xFF) > 120 && ((pixel >> 8) & 0xFF) < 60 && (pixel & 0xFF) < 60)
+                return true;
+        }
+    return false;
+}
+
 int ShownDetails(Manager& dialog) {
     EXPECT_EQ(dialog.RightType(), PAGE_DETAILS);
     return dialog.RightPage()->GetId();
@@ -204,11 +220,15 @@ TEST_F(QueenBeeManagerTest, AddsAQueenBeeWithTheColonyAndMotherPickedInTheTree) 
         TypeInto(page.Fert(), u"open mated");
         page.Breed().SetCurSel(5);
         page.Date().SetTime(text::LocalMidnight(3, 6, 2025));
+        EXPECT_FALSE(page.TakeFamily().GetCheck());
         ClickPick(dialog, PICK_FAMILY, 2);
+        // The colony shown beside its box is taken unless the user clears the box.
+        EXPECT_TRUE(page.TakeFamily().GetCheck());
         ClickPick(dialog, PICK_QUEEN_BEE, kAlba);
         EXPECT_EQ(page.PickedFamily(), 2);
         EXPECT_EQ(page.PickedMother(), kAlba);
-        ClickOn(page.TakeFamily());
+        EXPECT_TRUE(page.TakeFamily().GetCheck());
+        EXPECT_FALSE(page.TakeMother().GetCheck());
         ClickOn(page.TakeMother());
         ClickOn(dialog.ButtonOf(Manager::kSaveId));
         EXPECT_EQ(dialog.RightType(), PAGE_DETAILS);
@@ -334,9 +354,12 @@ TEST_F(QueenBeeManagerTest, AMotherFromHerOwnLineIsRefused) {
                 ClickPick(dialog, PICK_QUEEN_BEE, descendant);
                 EXPECT_FALSE(dialog.ButtonOf(Manager::kApplyLineageId).IsEnabled()) << descendant;
                 EXPECT_FALSE(dialog.LeftPage()->Apply());
+                // The page says why, not only the grey button.
+                EXPECT_TRUE(ShowsRefusal(*dialog.LeftPage())) << descendant;
             }
             ClickPick(dialog, PICK_QUEEN_BEE, kAlma);
             EXPECT_TRUE(dialog.ButtonOf(Manager::kApplyLineageId).IsEnabled());
+            EXPECT_FALSE(ShowsRefusal(*dialog.LeftPage()));
             ClickOn(dialog.ButtonOf(Manager::kCancelLineageId));
         },
         0, kAlba);

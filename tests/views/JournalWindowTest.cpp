@@ -1,4 +1,5 @@
 #include "JournalWindowFixture.h"
+#include "journal/stores/PointFamilyModel.h"
 #include "language/TextIds.h"
 #include "platform/TestInput.h"
 #include "views/journal/JournalTreeView.h"
@@ -107,6 +108,33 @@ TEST_F(JournalWindowTest, TreeSelectionAndTabsSwitchTheRightHandView) {
     EXPECT_NE(dynamic_cast<CViewFamilies*>(Current()), nullptr);
     EXPECT_EQ(view.State().currentId, 70000);
     EXPECT_EQ(CellAt(Table(), 0, CViewFamilies::kNameColumn), u"Clover");
+}
+
+TEST_F(JournalWindowTest, TheNewInspectionButtonActsOnTheSelectedFamilyAndIsGreyWithoutOne) {
+    SeedJournal();
+    CJournalWin& journal = OpenJournal();
+    CJournalTreeView& view = TreeView();
+    const auto clickNewInspection = [&] {
+        const Rect button = journal.Toolbar().GetButtonRect(CJournalWin::kNewInspectionCommand);
+        ClickAt(journal.Toolbar(), {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        platform::test::Pump();
+    };
+    EXPECT_EQ(journal.Toolbar().TooltipOf(CJournalWin::kNewInspectionCommand), LanguageText(8454));
+    EXPECT_FALSE(journal.Toolbar().IsButtonEnabled(CJournalWin::kNewInspectionCommand));
+    ClickTreeItem({KIND_POINT, 1});
+    EXPECT_FALSE(journal.Toolbar().IsButtonEnabled(CJournalWin::kNewInspectionCommand));
+    ExpandPoint(1);
+    ClickTreeItem({KIND_FAMILY, 2});
+    EXPECT_TRUE(journal.Toolbar().IsButtonEnabled(CJournalWin::kNewInspectionCommand));
+
+    clickNewInspection();
+    EXPECT_EQ(view.State().viewCode, 11); // the add-inspection form
+    EXPECT_EQ(view.State().currentId, 2);
+
+    // The family goes: the tree loses the selection and the button greys.
+    GetPointFamilyModel()->DeleteFamily(2);
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return !journal.Toolbar().IsButtonEnabled(CJournalWin::kNewInspectionCommand); }));
 }
 
 TEST_F(JournalWindowTest, SettingsCommandShowsTheSettingsWindow) {

@@ -1,6 +1,8 @@
 #include "grid/editor/DateDraw.h"
 
 #include "grid/editor/ArrowKeys.h"
+#include "grid/editor/EditKeys.h"
+#include "grid/editor/JumpKeys.h"
 #include "grid/editor/MonthCalendar.h"
 #include "platform/Messages.h"
 
@@ -22,7 +24,7 @@ CDateDraw::CDateDraw(const std::u16string& value) : CDrawControl(value) {
         date = calendar::Date{};
     m_selectedDay = date.day - 1;
     ShowMonth(date.year, date.month);
-    AddKeyHandlers<CArrawLeft, CArrawRight, CArrawUp, CArrawDown>();
+    AddKeyHandlers<CArrawLeft, CArrawRight, CArrawUp, CArrawDown, CHomeKey, CPageKey, CBackSpace, CCharKey>();
 }
 
 int CDateDraw::DaysInShownMonth() const {
@@ -57,16 +59,35 @@ void CDateDraw::ShowMonth(int year, int month) {
     RemeasureOwner();
 }
 
-bool CDateDraw::StepMonth(int direction) {
-    const int months = m_year * 12 + m_month + direction;
-    const int year = months / 12;
+bool CDateDraw::StepMonth(int months) {
+    const int target = m_year * 12 + m_month + months;
+    const int year = target / 12;
     if (year < kFirstYear || year > kLastYear)
         return false;
-    ShowMonth(year, months % 12);
+    ShowMonth(year, target % 12);
     return true;
 }
 
+void CDateDraw::StepMonths(int months) {
+    ForgetTyped();
+    StepMonth(months);
+}
+
+void CDateDraw::ShowToday() {
+    ForgetTyped();
+    const calendar::Date today = calendar::Today();
+    m_selectedDay = today.day - 1;
+    ShowMonth(today.year, today.month);
+}
+
+void CDateDraw::SetActive(bool active) {
+    if (!active)
+        ForgetTyped();
+    CDrawControl::SetActive(active);
+}
+
 void CDateDraw::ShiftDays(int d) {
+    ForgetTyped();
     while (d < 0 && m_selectedDay < -d) {
         const int old = m_selectedDay;
         if (!StepMonth(-1)) {
@@ -92,6 +113,7 @@ void CDateDraw::ShiftDays(int d) {
 bool CDateDraw::OnMouse(int event, int x, int y, int) {
     if (event != static_cast<int>(platform::WM_LBUTTONDOWN))
         return false;
+    ForgetTyped();
     if (y - m_top > kDaysTop) {
         for (int day = 0; day < DaysInShownMonth(); ++day) {
             if (DayCell(day).Contains({x, y}))

@@ -10,6 +10,7 @@ const platform::Color kBand = platform::Rgb(221, 165, 54);
 const platform::Color kBlack = platform::Rgb(0, 0, 0);
 const platform::Color kHighlight = platform::Rgb(0, 0, 255);
 const platform::Color kWhite = platform::Rgb(255, 255, 255);
+const platform::Color kNotADate = platform::Rgb(190, 0, 0);
 constexpr int kWeekdayRowHeight = 16;
 constexpr int kFirstMonthText = 23;
 constexpr int kFirstWeekdayText = 16;
@@ -47,6 +48,13 @@ void CDateDraw::PaintBand(DrawDevice& device) {
     device.SetFont(platform::Font(u"MS Sans Serif", 16, platform::FW_BOLD));
     device.SetTextColor(kBlack);
     device.SetBackTransparent(true);
+    if (!m_typed.empty()) {
+        // What is being typed stands in for the month, the year and their arrows, red while it names
+        // no day.
+        device.SetTextColor(m_typedIsDate ? kBlack : kNotADate);
+        device.DrawText(m_typed + u"_", platform::Rect{left, m_top, right, bandBottom}, kCentredLine);
+        return;
+    }
     device.DrawText(GetText(kFirstMonthText + m_month),
                     platform::Rect{left, m_top, middle + kArrowZone, bandBottom}, kCentredLine);
     device.DrawText(text::FromInt(m_year), platform::Rect{middle + kArrowZone, m_top, right, bandBottom},

@@ -34,8 +34,12 @@ public:
     virtual bool OnMouse(int event, int x, int y, int extra);
     virtual std::u16string GetValue() const;
 
-    void SetActive(bool active) { m_active = active; }
+    // The row gained or lost the focus.
+    virtual void SetActive(bool active) { m_active = active; }
     bool IsActive() const { return m_active; }
+    // Whether a mouse press that gives the row the focus reaches the control too; a text editor
+    // selects its content when it gains the focus, and a press there would only undo that.
+    virtual bool TakesFocusingPress() const { return true; }
     // The row that lays this control out; it is measured again when the control changes its size.
     void SetOwnerRow(CEditorItem* row) { m_ownerRow = row; }
 

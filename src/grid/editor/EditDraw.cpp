@@ -3,6 +3,7 @@
 #include "grid/editor/ArrowKeys.h"
 #include "grid/editor/EditKeys.h"
 #include "grid/editor/EditorServices.h"
+#include "grid/editor/JumpKeys.h"
 
 #include <algorithm>
 
@@ -20,7 +21,8 @@ CEditDraw::CEditDraw(const std::u16string& value, CharMeasure measure)
     for (char16_t c : m_value)
         m_glyphs.push_back(MakeGlyph(c));
     AddKeyHandlers<CArrawLeft, CArrawRight, CArrawUp, CArrawDown, CShiftArrawLeft, CShiftArrawRight,
-                   CShiftArrawUp, CShiftArrawDown, CBackSpace, CDelete, CEnter, CCopy, CCharKey>();
+                   CShiftArrawUp, CShiftArrawDown, CBackSpace, CDelete, CEnter, CCopy, CSelectAll, CHomeKey,
+                   CEndKey, CCharKey>();
 }
 
 glyph CEditDraw::MakeGlyph(char16_t c) const {
@@ -81,12 +83,50 @@ void CEditDraw::SetSelection(int anchor, int end) {
     m_selectionAnchor = std::clamp(anchor, 0, Length());
 }
 
+void CEditDraw::SetActive(bool active) {
+    if (active && !IsActive())
+        SelectAll();
+    CDrawControl::SetActive(active);
+}
+
+void CEditDraw::SelectAll() {
+    m_caret = Length();
+    m_selectionAnchor = 0;
+    m_selectionEnd = Length();
+}
+
+void CEditDraw::MoveCaretTo(int index, bool extend) {
+    const int anchor = m_selectionAnchor;
+    PlaceCaret(std::clamp(index, 0, Length()));
+    if (extend)
+        SetSelection(anchor, m_caret);
+}
+
+int CEditDraw::CaretLine() const {
+    const int lines = static_cast<int>(m_lineStarts.size());
+    int i = 0;
+    while (i + 1 < lines && m_lineStarts[i + 1] <= m_caret)
+        ++i;
+    return i;
+}
+
+int CEditDraw::LineStart() const {
+    return m_lineStarts[CaretLine()];
+}
+
+int CEditDraw::LineEnd() const {
+    const int next = CaretLine() + 1;
+    if (next >= static_cast<int>(m_lineStarts.size()))
+        return Length();
+    const int start = m_lineStarts[next];
+    // A line that a line feed ends stops before it; a wrapped one runs up to the next line's start.
+    return start > 0 && m_value[start - 1] == kLineFeed ? start - 1 : start;
+}
+
 int CEditDraw::LineDelta(LineDirection direction) const {
     const std::vector<int>& s = m_lineStarts;
     const int lines = static_cast<int>(s.size());
-    int i = 0;
-    while (i + 1 < lines && s[i + 1] <= m_caret)
-        ++i;
+    const int i = CaretLine();
     const int column = m_caret - s[i];
     if (direction == LineDirection::Up) {
         if (i == 0)

@@ -39,6 +39,9 @@ public:
     void PaintPlain(DrawDevice& device) override;
     void MoveTo(int x, int y) override;
     bool OnMouse(int event, int x, int y, int extra) override;
+    // Gaining the focus selects the whole text, so that typing replaces it.
+    void SetActive(bool active) override;
+    bool TakesFocusingPress() const override { return false; }
 
     virtual void DeleteRange(int a, int b);
     virtual void DeleteAt(int i);
@@ -48,6 +51,15 @@ public:
     void MoveCaret(int d);
     void SetSelection(int anchor, int end);
     int LineDelta(LineDirection direction) const;
+    // The whole text selected, the caret at its end.
+    void SelectAll();
+    // The caret goes to the index; with extend the selection runs from its anchor to there, otherwise
+    // it collapses onto the caret.
+    void MoveCaretTo(int index, bool extend);
+    // First and last caret positions of the laid-out line that holds the caret (the last one is before
+    // the line feed that ends the line).
+    int LineStart() const;
+    int LineEnd() const;
 
     int Caret() const { return m_caret; }
     int SelectionAnchor() const { return m_selectionAnchor; }
@@ -88,6 +100,8 @@ protected:
     void ResetToZero();
 
 private:
+    // The index of the laid-out line that holds the caret.
+    int CaretLine() const;
     glyph MakeGlyph(char16_t c) const;
     void MarkSelection();
     void PaintCaret(DrawDevice& device) const;

@@ -37,6 +37,7 @@ public:
     bool OnKey(int key, int modifiers, char16_t character = 0) override;
     bool OnMouse(int event, int x, int y, int extra) override;
     std::u16string GetValue() const override;
+    bool TakesFocusingPress() const override { return control->TakesFocusingPress(); }
 
     CDrawControl& Control() const { return *control; }
     int ControlType() const { return controlType; }

@@ -1,6 +1,7 @@
 #include "grid/editor/EditKeys.h"
 
 #include "grid/editor/CheckBoxDraw.h"
+#include "grid/editor/DateDraw.h"
 #include "grid/editor/EditDraw.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
@@ -16,6 +17,8 @@ bool CBackSpace::Accepts(int key, int, char16_t) {
 }
 
 bool CBackSpace::Process() {
+    if (auto* date = dynamic_cast<CDateDraw*>(&m_control))
+        return date->EraseTyped();
     auto* editor = dynamic_cast<CEditDraw*>(&m_control);
     if (!editor)
         return false;
@@ -84,6 +87,8 @@ bool CCharKey::Accepts(int, int, char16_t character) {
 }
 
 bool CCharKey::Process() {
+    if (auto* date = dynamic_cast<CDateDraw*>(&m_control))
+        return m_character != 0 && date->TypeChar(m_character);
     auto* editor = dynamic_cast<CEditDraw*>(&m_control);
     if (!editor || m_character == 0 || !editor->AcceptChar(m_character))
         return false;

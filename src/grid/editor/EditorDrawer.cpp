@@ -114,8 +114,14 @@ void CEditorDrawer::FocusPrevious() {
 
 bool CEditorDrawer::ForwardMouse(int event, int x, int y, int extra) {
     const unsigned kind = static_cast<unsigned>(event);
-    if (kind == platform::WM_LBUTTONDOWN || kind == platform::WM_RBUTTONDOWN)
+    if (kind == platform::WM_LBUTTONDOWN || kind == platform::WM_RBUTTONDOWN) {
+        const CEditorItem* before = m_focused;
         FocusAt(y);
+        // A text cell that the press focused has selected its content, as a spreadsheet's cell does;
+        // the press would only put the caret back in.
+        if (m_focused != before && m_focused && !m_focused->TakesFocusingPress())
+            return true;
+    }
     if (kind == platform::WM_MOUSEMOVE) {
         const auto now = std::chrono::steady_clock::now();
         if (now - m_lastMove < kMoveInterval)

@@ -36,8 +36,9 @@ public:
     void FocusNext();
     void FocusPrevious();
 
-    // Passes a mouse event on as the form does: a button press first focuses the row under the point,
-    // moves reach the focused row at most once per 20 milliseconds. Returns whether a row handled it;
+    // Passes a mouse event on as the form does: a button press first focuses the row under the point
+    // (a text cell keeps the press: gaining the focus selected its content), moves reach the focused
+    // row at most once per 20 milliseconds. Returns whether a row handled it;
     // an unhandled wheel event is the host's to scroll.
     bool ForwardMouse(int event, int x, int y, int extra);
 

@@ -36,6 +36,8 @@ public:
     virtual bool OnKey(int key, int modifiers, char16_t character = 0);
     virtual bool OnMouse(int event, int x, int y, int extra);
     virtual std::u16string GetValue() const;
+    // Whether the mouse press that gives the row the focus is passed on to it.
+    virtual bool TakesFocusingPress() const { return true; }
 
     CEditorItem(const CEditorItem&) = delete;
     CEditorItem& operator=(const CEditorItem&) = delete;

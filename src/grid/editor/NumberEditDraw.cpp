@@ -14,8 +14,6 @@ void CNumberEditDraw::InsertChar(char16_t c) {
     if (Text() == u"0")
         RemoveRange(0, 1);
     const std::u16string typed = TextWith(c);
-    if (typed.size() > kMaxDigits)
-        return;
     const bool leadingZero = c == u'0' && InsertionPoint() == 0 && typed.size() > 1;
     if (!leadingZero)
         CEditDraw::InsertChar(c);

@@ -2,6 +2,7 @@
 
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
+#include "language/TextIds.h"
 #include "lineage/pages/PagePaint.h"
 #include "platform/Canvas.h"
 
@@ -78,4 +79,12 @@ void CChangeGLWnd::PaintPage(platform::Canvas& canvas, const platform::Rect& are
     row(family ? 9237 : 9238, family ? m_currentFamily : m_currentMother, shift + 25, shift + 43);
     row(family ? 9241 : 9242, family ? FamilyName(m_newFamily, 9239) : QueenBeeName(m_newMother, 9240),
         shift + 70, shift + 93);
+    if (family)
+        return;
+    // How a mother is picked, and why the one picked cannot be applied: the dialog only greys its
+    // button out.
+    int top = area.top + shift + 125;
+    top += DrawHint(canvas, PageText(text_id::kPickMotherHint), {left, top, right, area.bottom}) + 10;
+    if (!CanApply())
+        DrawRefusal(canvas, PageText(text_id::kMotherWouldBeDescendant), {left, top, right, area.bottom});
 }

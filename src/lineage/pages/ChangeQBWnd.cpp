@@ -2,6 +2,7 @@
 
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
+#include "language/TextIds.h"
 #include "lineage/pages/PagePaint.h"
 #include "lineage/pages/QBWnd.h"
 #include "platform/Canvas.h"
@@ -69,6 +70,8 @@ void CChangeQBWnd::SetParam(TreePick pick) {
         m_pickedMother = pick.id;
     else
         m_pickedFamily = m_pickedMother = 0;
+    if (m_mode == Mode::Add && !m_familyBoxSet)
+        m_takeFamily.SetCheck(m_pickedFamily != 0);
     CDialogWnd::SetParam(pick);
 }
 
@@ -77,6 +80,8 @@ bool CChangeQBWnd::CanApply() const {
 }
 
 void CChangeQBWnd::OnCommand(int id, int code, platform::Window*) {
+    if (id == kTakeFamilyId && code == platform::CN_CLICKED)
+        m_familyBoxSet = true;
     if (id == kNameId && code == platform::CN_CHANGE)
         if (platform::Window* dialog = GetParent())
             dialog->SendMsg(platform::WM_COMMAND, platform::MakeParam(kRightAreaId, platform::CN_CHANGE),
@@ -135,4 +140,5 @@ void CChangeQBWnd::PaintPage(platform::Canvas& canvas, const platform::Rect& are
         m_pickedMother != 0 ? GetQueenBeeModel()->GetQueenBee(m_pickedMother).name : PageText(9236);
     picked(9234, 235, family);
     picked(9233, 280, mother);
+    DrawHint(canvas, PageText(text_id::kPickMotherHint), {25, 325, area.right - kMargin, area.bottom});
 }

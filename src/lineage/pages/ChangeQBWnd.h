@@ -7,7 +7,8 @@
 #include "platform/controls/Static.h"
 
 // The page that adds a queen bee (with the colony and the mother picked in the dialog's tree, each
-// taken when its box is ticked) or changes the one shown.
+// taken when its box is ticked) or changes the one shown. The colony's box is ticked while a colony is
+// picked, until the user ticks or clears it; a line under the mother says how she is picked.
 class CChangeQBWnd : public CDialogWnd {
 public:
     enum class Mode { Add, Change };
@@ -46,13 +47,15 @@ public:
 
 protected:
     void PaintPage(platform::Canvas& canvas, const platform::Rect& area) override;
-    // A change of the name is passed on to the dialog, whose complete button follows CanApply.
+    // A change of the name is passed on to the dialog, whose complete button follows CanApply; a click
+    // on the colony's box leaves the box as the user set it.
     void OnCommand(int id, int code, platform::Window* from) override;
 
 private:
     Mode m_mode;
     int m_pickedFamily = 0;
     int m_pickedMother = 0;
+    bool m_familyBoxSet = false;
     platform::Edit m_name;
     platform::DatePicker m_date;
     platform::ComboBox m_breed;

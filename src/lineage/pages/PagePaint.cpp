@@ -2,6 +2,7 @@
 
 #include "lineage/pages/DialogWnd.h"
 #include "platform/Canvas.h"
+#include "platform/Dialog.h"
 
 namespace page_paint {
 // Each built on first use and kept for the process.
@@ -31,9 +32,9 @@ const platform::Font& PickedFont() {
 }
 
 int DrawWrapped(platform::Canvas& canvas, const std::u16string& text, const platform::Font& font,
-                const platform::Rect& rect, unsigned align) {
+                const platform::Rect& rect, unsigned align, platform::Color colour) {
     canvas.SetFont(font);
-    canvas.SetTextColor(platform::Rgb(0, 0, 0));
+    canvas.SetTextColor(colour);
     canvas.SetBackTransparent(true);
     platform::Rect measured{rect.left, rect.top, rect.right, rect.top};
     canvas.DrawText(text, measured, platform::DT_CALCRECT | platform::DT_WORDBREAK | platform::DT_NOPREFIX);
@@ -50,6 +51,15 @@ void DrawCentredLine(platform::Canvas& canvas, const std::u16string& text, const
     canvas.DrawText(text, rect,
                     platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE |
                         platform::DT_NOPREFIX);
+}
+int DrawHint(platform::Canvas& canvas, const std::u16string& text, const platform::Rect& rect) {
+    return DrawWrapped(canvas, text, platform::Dialog::DialogFont(), rect, platform::DT_LEFT,
+                       platform::Rgb(96, 96, 96));
+}
+
+int DrawRefusal(platform::Canvas& canvas, const std::u16string& text, const platform::Rect& rect) {
+    return DrawWrapped(canvas, text, platform::Dialog::DialogFont(), rect, platform::DT_LEFT,
+                       platform::Rgb(170, 0, 0));
 }
 } // namespace page_paint
 

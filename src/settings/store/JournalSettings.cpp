@@ -27,7 +27,7 @@ CJournalSettings::CJournalSettings(IJournalViewSource* journal)
 ValueMap CJournalSettings::ReadValues() {
     ILanguageManager* language = GetLanguageManager();
     ValueMap values = {
-        {u"static_header", language->GetText(text_id::kSettingsHeader)},
+        {u"static_header", GetName()},
         {u"static_style", language->GetText(text_id::kStyleLabel)},
         {u"static_header2", language->GetText(text_id::kTypeListsHeader)},
         {u"static_typeh", language->GetText(text_id::kHousingTypeLabel)},
@@ -90,7 +90,7 @@ std::vector<ControlDescription> CJournalSettings::GetLayout() {
     const int border = kStyleBorder;
     const int list = kStyleBorder | kStyleVScroll;
     return {
-        PageControl(kKindStatic, 10, 0, 415, 23, kStyleCentred, text_id::kSettingsHeader, u"static_header"),
+        PageControl(kKindStatic, 10, 0, 415, 23, kStyleCentred, NameId(), u"static_header"),
         PageControl(kKindStatic, 10, 30, 415, 15, kStyleNone, text_id::kStyleLabel, u"static_style"),
         PageControl(kKindComboBox, 10, 45, 415, 20, kStyleDropList, TextId{0}, kStyleValueName),
         PageControl(kKindStatic, 10, 80, 415, 23, kStyleCentred, text_id::kUserColumnsHeader,

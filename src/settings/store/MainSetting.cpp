@@ -25,7 +25,7 @@ CMainSetting::CMainSetting() : CSettings(text_id::kSettingsHeader, true, kMainSe
 ValueMap CMainSetting::ReadValues() {
     ILanguageManager* language = GetLanguageManager();
     return {
-        {u"static_header", language->GetText(text_id::kSettingsHeader)},
+        {u"static_header", GetName()},
         {u"static_lang", language->GetText(text_id::kLanguageLabel)},
         {u"static_printer", language->GetText(text_id::kPrinterLabel)},
         {kLanguageValueName, ReadRegistry(kLanguageValueName)},
@@ -50,7 +50,7 @@ AttributeMap CMainSetting::GetAttributes() {
 
 std::vector<ControlDescription> CMainSetting::GetLayout() {
     return {
-        PageControl(kKindStatic, 10, 0, 415, 23, kStyleCentred, text_id::kSettingsHeader, u"static_header"),
+        PageControl(kKindStatic, 10, 0, 415, 23, kStyleCentred, NameId(), u"static_header"),
         PageControl(kKindStatic, 10, 30, 415, 15, kStyleNone, text_id::kLanguageLabel, u"static_lang"),
         PageControl(kKindComboBox, 10, 45, 415, 20, kStyleDropList,
                     GetLanguageManager()->GetDefaultLanguage(), kLanguageValueName),

@@ -73,6 +73,9 @@ protected:
 
     void Build();
 
+    // The group's name heads its page, as it names the group in the list.
+    TextId NameId() const { return m_nameId; }
+
     std::u16string ReadRegistry(const std::u16string& valueName) const;
     const std::u16string& RegistryKey() const { return m_registryKey; }
 

@@ -24,7 +24,7 @@ CSettingsWithUserColumn::CSettingsWithUserColumn(TextId nameId, std::u16string r
 ValueMap CSettingsWithUserColumn::ReadValues() {
     ILanguageManager* language = GetLanguageManager();
     ValueMap values = {
-        {u"static_header1", language->GetText(text_id::kSettingsHeader)},
+        {u"static_header1", GetName()},
         {u"static_view", language->GetText(text_id::kShowColumnsLabel)},
         {u"static_header2", language->GetText(text_id::kUserColumnsHeader)},
         {kAddColumn, kButtonUp},
@@ -70,7 +70,7 @@ std::vector<ControlDescription> CSettingsWithUserColumn::GetLayout() {
                     kStyleBorder | kStyleVScroll | kStyleSorted, TextId{0}, kUserList),
         PageControl(kKindButton, right + 5, top + 30, 80, 25, kStyleButton, text_id::kAdd, kAddColumn),
         PageControl(kKindButton, right + 5, top + 60, 80, 25, kStyleButton, text_id::kDelete, kDeleteColumn),
-        PageControl(kKindStatic, 10, 0, 415, 23, kStyleCentred, text_id::kSettingsHeader, u"static_header1"),
+        PageControl(kKindStatic, 10, 0, 415, 23, kStyleCentred, NameId(), u"static_header1"),
         PageControl(kKindStatic, 10, 30, 415, 15, kStyleNone, text_id::kShowColumnsLabel, u"static_view"),
     };
     for (const ColumnSwitch& column : m_switches) {

@@ -36,13 +36,6 @@ void CContentSettings::ShowGroup(ISetting* group) {
     Invalidate();
 }
 
-void CContentSettings::ReloadStoredValues() {
-    if (!m_group)
-        return;
-    for (IControl* control : m_controls)
-        control->SetValue(m_group->GetStoredValue(control->GetName()));
-}
-
 bool CContentSettings::AllControlsValid() const {
     for (IControl* control : m_controls)
         if (!control->Validate())

@@ -23,8 +23,8 @@ public:
     // Replaces the page by the page of the group. The page keeps the group itself, not its display
     // name, which changes with the interface language.
     void ShowGroup(ISetting* group);
-    // Sets every control to its group's stored value.
-    void ReloadStoredValues();
+    // Builds the shown page again: its texts in the language of now, its values as stored.
+    void Rebuild() { ShowGroup(m_group); }
     // Whether every control passes its rule; only the first that fails shows its tooltip.
     bool AllControlsValid() const;
 

@@ -36,16 +36,20 @@ CSettingsWin::~CSettingsWin() {
 void CSettingsWin::OnCreate() {
     using platform::Rect;
     const int w = GetClientRect().Width();
-    const int h = GetClientRect().Height();
+    // The window's size is its client area's (the frame lies outside it): the page reaches down to
+    // 50 pixels above the bottom, so the pages' lowest lists (down to 430) show whole, and the buttons
+    // stand in the 50 pixels below.
+    const int pageBottom = GetClientRect().Height() - kButtonBand;
+    const int buttonTop = pageBottom + 5;
     m_list = std::make_unique<CTreeSettings>(*this);
-    m_list->Create(*this, Rect{5, 5, 255, h - 70}, kListId);
+    m_list->Create(*this, Rect{5, 5, 255, pageBottom}, kListId);
     m_page = std::make_unique<CContentSettings>(*this);
     m_page->Create(
-        {this, u"", platform::WS_CHILD | platform::WS_VISIBLE, Rect{255, 5, w - 10, h - 70}, kPageId});
+        {this, u"", platform::WS_CHILD | platform::WS_VISIBLE, Rect{255, 5, w - 10, pageBottom}, kPageId});
     const unsigned style = platform::WS_VISIBLE | platform::BS_DEFPUSHBUTTON;
-    m_apply.Create(*this, Rect{470, h - 70, 570, h - 40}, kApplyId, style, u"");
-    m_close.Create(*this, Rect{580, h - 70, 680, h - 40}, kCloseId, style, u"");
-    m_defaults.Create(*this, Rect{5, h - 70, 135, h - 40}, kDefaultsId, style, u"");
+    m_apply.Create(*this, Rect{470, buttonTop, 570, buttonTop + 30}, kApplyId, style, u"");
+    m_close.Create(*this, Rect{580, buttonTop, 680, buttonTop + 30}, kCloseId, style, u"");
+    m_defaults.Create(*this, Rect{5, buttonTop, 135, buttonTop + 30}, kDefaultsId, style, u"");
     LabelButtons();
     UpdateApplyButton();
 }
@@ -117,11 +121,11 @@ std::intptr_t CSettingsWin::OnMessage(unsigned message, std::intptr_t first, std
 void CSettingsWin::Apply() {
     for (ISetting* setting : GetSettingsManager()->GetAllSettings())
         setting->Apply();
-    // The caption and the list follow an applied language; the buttons with them.
+    // The caption, the list, the buttons and the page follow an applied language.
     UpdateApplyButton();
     LabelButtons();
     m_list->RenameEntries();
-    m_page->ReloadStoredValues();
+    m_page->Rebuild();
     GetVisualManager()->RefreshAll();
 }
 

@@ -20,6 +20,8 @@ public:
     static constexpr int kApplyId = 8195;
     static constexpr int kCloseId = 8196;
     static constexpr int kDefaultsId = 8197;
+    // The band along the bottom that holds the buttons.
+    static constexpr int kButtonBand = 50;
 
     CSettingsWin();
     ~CSettingsWin() override;

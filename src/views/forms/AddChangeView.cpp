@@ -71,6 +71,7 @@ void CAddChangeView::Rebuild(BuildFrom source) {
     }
     m_switches = Switches();
     m_nameRows.clear();
+    m_numberRanges.clear();
     m_userCount = 0;
     Form().ClearItems();
     Form().AddItem(std::make_unique<CHeaderItem>(LanguageText(m_kind.title)));
@@ -107,6 +108,11 @@ CEditItem* CAddChangeView::AddEdit(int id, TextId caption, int controlType, cons
 CEditItem* CAddChangeView::AddName(int id, TextId caption) {
     m_nameRows.push_back(id);
     return AddEdit(id, caption, EDIT_TEXT);
+}
+
+CEditItem* CAddChangeView::AddNumber(int id, TextId caption, NumberRange range, const char16_t* switchName) {
+    m_numberRanges[id] = range;
+    return AddEdit(id, caption, EDIT_NUMBER, switchName);
 }
 
 CComboBoxItem* CAddChangeView::AddList(int id, TextId caption, int firstKey, int count, TextId captionBase,
@@ -159,25 +165,36 @@ void CAddChangeView::PostNavigation(int action, int id) {
         journal->PostMsg(UM_NAVIGATE, action, id);
 }
 
+std::u16string CAddChangeView::FaultOf(const CEditItem& row) const {
+    const std::u16string value = row.GetValue();
+    if (row.ControlType() == EDIT_NUMBER) {
+        // A number row without a range of its own (a user field) holds what its 64-bit column holds.
+        const auto ranged = m_numberRanges.find(row.Id());
+        const NumberRange range = ranged != m_numberRanges.end() ? ranged->second : NumberRange{};
+        const std::optional<std::int64_t> number = ReadWholeNumber(value);
+        if (!number || !range.Holds(*number))
+            return FormatFormText(text_id::kNumberOutOfRange, row.Caption(), {range.lowest, range.highest});
+    } else if (row.ControlType() == EDIT_TEXT) {
+        const bool name = std::find(m_nameRows.begin(), m_nameRows.end(), row.Id()) != m_nameRows.end();
+        const std::size_t limit = name ? kMaxNameLength : kMaxTextLength;
+        if (value.size() > limit)
+            return FormatFormText(text_id::kTextTooLong, row.Caption(), {static_cast<std::int64_t>(limit)});
+    }
+    return {};
+}
+
 bool CAddChangeView::ValuesFit() {
     for (const auto& row : Form().Items()) {
         const auto* edit = dynamic_cast<const CEditItem*>(row.get());
-        if (!edit)
+        // A hidden row gives back what it was given: the user could neither see nor mend it.
+        if (!edit || edit->IsHidden())
             continue;
-        const std::u16string value = edit->GetValue();
-        std::u16string fault;
-        if (edit->ControlType() == EDIT_NUMBER && !FitsWholeNumber(value)) {
-            fault = FormatFormText(text_id::kNumberTooLarge, edit->Caption(), 0);
-        } else if (edit->ControlType() == EDIT_TEXT) {
-            const bool name = std::find(m_nameRows.begin(), m_nameRows.end(), edit->Id()) != m_nameRows.end();
-            const std::size_t limit = name ? kMaxNameLength : kMaxTextLength;
-            if (value.size() > limit)
-                fault = FormatFormText(text_id::kTextTooLong, edit->Caption(), limit);
-        }
-        if (!fault.empty()) {
+        if (const std::u16string fault = FaultOf(*edit); !fault.empty()) {
             platform::MessageBox(this, fault, LanguageText(m_kind.title),
                                  platform::MB_OK | platform::MB_ICONWARNING);
+            // Back to the row, its text selected, so that typing replaces it.
             m_form.FocusRow(edit->Id());
+            m_form.SetFocus();
             return false;
         }
     }

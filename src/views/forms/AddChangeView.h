@@ -5,6 +5,7 @@
 #include "language/LanguageManager.h"
 #include "settings/store/Setting.h"
 #include "views/forms/FormWindow.h"
+#include "views/forms/NumberRange.h"
 #include "views/right/ViewJournal.h"
 
 #include <map>
@@ -83,6 +84,8 @@ protected:
     // name row is held to the name length.
     CEditItem* AddEdit(int id, TextId caption, int controlType, const char16_t* switchName = nullptr);
     CEditItem* AddName(int id, TextId caption);
+    // A whole-number row whose value save holds to the range.
+    CEditItem* AddNumber(int id, TextId caption, NumberRange range, const char16_t* switchName = nullptr);
     // A list of keys first..first+count-1 captioned captionBase+key, the map's key selected.
     CComboBoxItem* AddList(int id, TextId caption, int firstKey, int count, TextId captionBase,
                            const char16_t* switchName = nullptr);
@@ -110,8 +113,11 @@ protected:
 
 private:
     void Save();
-    // Whether every row's value fits its column; otherwise says which row does not and why.
+    // Whether every row's value fits its column; otherwise says which row does not and why, and gives
+    // that row the focus with its text selected.
     bool ValuesFit();
+    // What is wrong with a row's value; empty when it fits.
+    std::u16string FaultOf(const CEditItem& row) const;
 
     FormKind m_kind;
     CFormWindow m_form;
@@ -119,6 +125,7 @@ private:
     std::map<int, std::u16string> m_values;
     std::map<std::u16string, std::u16string> m_userValues;
     std::vector<int> m_nameRows;
+    std::map<int, NumberRange> m_numberRanges;
     int m_userFirstId = 0;
     int m_userCount = 0;
     Owned<ISetting> m_switches;

@@ -2,10 +2,10 @@
 
 #include "language/LanguageManager.h"
 
-#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
-// A language text with "%s" replaced by the caption and "%d" by the number.
-std::u16string FormatFormText(TextId id, const std::u16string& caption, std::size_t number);
-// Whether the digits of a whole-number row read as a number a 64-bit column holds.
-bool FitsWholeNumber(const std::u16string& value);
+// A language text with "%s" replaced by the caption and each "%d" in turn by the next number.
+std::u16string FormatFormText(TextId id, const std::u16string& caption,
+                              std::initializer_list<std::int64_t> numbers);

@@ -18,6 +18,17 @@ namespace {
 constexpr int kQueenStates = 4;
 constexpr int kDiseases = 33;
 
+// What a colony's figures can sensibly be: frames in the nest (a multi-box hive holds sixty or so),
+// its strength in seams of bees between them, sheets of foundation and frames of bee bread, kilograms
+// of honey extracted and of feed; per hive the honey and the marketable honey in kilograms and the
+// frames of brood.
+constexpr NumberRange kFrames{0, 100};
+constexpr NumberRange kStrength{0, 100};
+constexpr NumberRange kFoundation{0, 100};
+constexpr NumberRange kBeeBread{0, 100};
+constexpr NumberRange kKilograms{0, 1000};
+constexpr NumberRange kBroodFrames{0, 100};
+
 TextId Caption(int offset) {
     return text_id::kColumnBase + static_cast<TextId>(offset);
 }
@@ -32,13 +43,13 @@ Owned<ISetting> CAddChangeInspectView::Switches() {
 
 void CAddChangeInspectView::AddRows() {
     AddEdit(kDateRow, Caption(12), EDIT_DATE);
-    AddEdit(kFrameRow, Caption(4), EDIT_NUMBER);
-    AddEdit(kStrengthRow, Caption(5), EDIT_NUMBER);
+    AddNumber(kFrameRow, Caption(4), kFrames);
+    AddNumber(kStrengthRow, Caption(5), kStrength);
     AddList(kQueenRow, Caption(10), 0, kQueenStates, text_id::kQueenFlagBase);
-    AddEdit(kWaxRow, Caption(8), EDIT_NUMBER, u"check_give_wox");
-    AddEdit(kAmbrosiaRow, Caption(13), EDIT_NUMBER, u"check_ambrosia");
-    AddEdit(kEvacuationRow, Caption(14), EDIT_NUMBER, u"check_pump_honey");
-    AddEdit(kDietingRow, Caption(15), EDIT_NUMBER, u"check_feeding");
+    AddNumber(kWaxRow, Caption(8), kFoundation, u"check_give_wox");
+    AddNumber(kAmbrosiaRow, Caption(13), kBeeBread, u"check_ambrosia");
+    AddNumber(kEvacuationRow, Caption(14), kKilograms, u"check_pump_honey");
+    AddNumber(kDietingRow, Caption(15), kKilograms, u"check_feeding");
     AddList(kDiseaseRow, Caption(16), 0, kDiseases, text_id::kDiseaseBase, u"check_diseases");
     AddEdit(kNoteRow, Caption(1), EDIT_TEXT, u"check_note");
     auto section = std::make_unique<CSectionItem>(LanguageText(text_id::kInspectionHousings), kHousingsRow,
@@ -60,11 +71,11 @@ void CAddChangeInspectView::AddBlock(int n, const HousingBlock& block) {
     auto section = std::make_unique<CSectionItem>(name, BlockRow(n, 0), &FormWindow());
     section->AttachButton(LanguageText(text_id::kDelete));
     Form().AddItem(std::move(section));
-    AddEdit(BlockRow(n, kBlockHoney), Caption(6), EDIT_NUMBER);
-    AddEdit(BlockRow(n, kBlockBrood), Caption(7), EDIT_NUMBER);
-    AddEdit(BlockRow(n, kBlockOpenBrood), Caption(18), EDIT_NUMBER, u"check_open_brood");
-    AddEdit(BlockRow(n, kBlockSealedBrood), Caption(19), EDIT_NUMBER, u"check_seal_brood");
-    AddEdit(BlockRow(n, kBlockGoodsHoney), Caption(20), EDIT_NUMBER, u"check_good_honey");
+    AddNumber(BlockRow(n, kBlockHoney), Caption(6), kKilograms);
+    AddNumber(BlockRow(n, kBlockBrood), Caption(7), kBroodFrames);
+    AddNumber(BlockRow(n, kBlockOpenBrood), Caption(18), kBroodFrames, u"check_open_brood");
+    AddNumber(BlockRow(n, kBlockSealedBrood), Caption(19), kBroodFrames, u"check_seal_brood");
+    AddNumber(BlockRow(n, kBlockGoodsHoney), Caption(20), kKilograms, u"check_good_honey");
 }
 
 void CAddChangeInspectView::OnSectionButton(int id) {

@@ -50,6 +50,11 @@ std::intptr_t CJournalTreeView::OnMessage(unsigned message, std::intptr_t first,
     return 0;
 }
 
+int CJournalTreeView::SelectedFamily() {
+    const TreeItemKey selected = m_tree.SelectedKey();
+    return selected.kind == KIND_FAMILY ? selected.id : 0;
+}
+
 void CJournalTreeView::Layout(int width, int height) {
     m_width = width;
     m_height = height;

@@ -14,6 +14,7 @@ public:
 
     void Create(platform::Window& parent) override;
     std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
+    int SelectedFamily() override;
 
     const NavigationState& State() const { return m_state; }
     IViewJournal* CurrentView() const { return m_current; }

@@ -21,6 +21,8 @@ public:
     // Creates the view's windows in the journal window.
     virtual void Create(platform::Window& parent) = 0;
     virtual std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) = 0;
+    // The family the view has selected now; 0 when none is.
+    virtual int SelectedFamily() = 0;
 };
 
 // The base of the journal views: it owns the style.
@@ -29,6 +31,7 @@ public:
     explicit CJournalView(IStyle* style) : m_style(style) {}
     IStyle* GetStyle() override { return m_style.get(); }
     std::intptr_t OnMessage(unsigned, std::intptr_t, std::intptr_t) override { return 0; }
+    int SelectedFamily() override { return 0; }
     void Release() override { delete this; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "settings/store/SettingsManager.h"
 #include "settings/window/SettingsVisualComponent.h"
 #include "views/journal/JournalWindowLocator.h"
+#include "views/journal/Navigation.h"
 #include "visual/LanguageText.h"
 #include "visual/VisualComponent.h"
 
@@ -29,8 +30,12 @@ void CJournalWin::OnCreate() {
         m_view->Create(*this);
     m_toolbar.Create(*this);
     m_toolbar.EnableButton(kHousingManagerCommand, static_cast<bool>(m_dialogs.housingManager));
-    m_toolbar.EnableButton(kUnusedCommand, false);
     m_toolbar.EnableButton(kQueenBeeManagerCommand, static_cast<bool>(m_dialogs.queenBeeManager));
+    UpdateToolbar();
+}
+
+void CJournalWin::UpdateToolbar() {
+    m_toolbar.EnableButton(kNewInspectionCommand, m_view && m_view->SelectedFamily() != 0);
 }
 
 void CJournalWin::OnDestroy() {
@@ -51,6 +56,9 @@ void CJournalWin::OnFocus(bool gained) {
 std::intptr_t CJournalWin::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     if (m_view)
         m_view->OnMessage(message, first, second);
+    // The tree tells its selection, kept or lost, with a command.
+    if (message == platform::WM_COMMAND)
+        UpdateToolbar();
     if (message == UM_QUEEN_BEE_MANAGER) {
         OpenQueenBeeManager(static_cast<int>(first), static_cast<int>(second));
         return 0;
@@ -79,6 +87,11 @@ void CJournalWin::OnCommand(int id, int, platform::Window*) {
     case kHousingManagerCommand:
         if (m_dialogs.housingManager)
             m_dialogs.housingManager(*this);
+        break;
+    case kNewInspectionCommand:
+        // The family of now: the button may not have heard yet of a family deleted meanwhile.
+        if (const int family = m_view ? m_view->SelectedFamily() : 0)
+            SendMsg(UM_NAVIGATE, NAV_ADD_INSPECT, family);
         break;
     case kQueenBeeManagerCommand:
         OpenQueenBeeManager(0, 0);

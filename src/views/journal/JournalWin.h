@@ -10,7 +10,8 @@
 class CJournalWin final : public CWndImpl {
 public:
     static constexpr int kHousingManagerCommand = 1110;
-    static constexpr int kUnusedCommand = 1111;
+    // A new inspection of the family selected in the tree; enabled while one is.
+    static constexpr int kNewInspectionCommand = 1111;
     static constexpr int kQueenBeeManagerCommand = 1112;
     static constexpr int kSettingsCommand = 1113;
 
@@ -33,6 +34,8 @@ private:
     IJournalView* ChooseView() const;
     // The queen bee manager on a record (QueenBeeManagerPreset and id), or without a preset (0).
     void OpenQueenBeeManager(int preset, int id);
+    // Enables the buttons that need a selection as the view's selection stands.
+    void UpdateToolbar();
 
     IJournalViewList* m_views;
     JournalDialogs m_dialogs;

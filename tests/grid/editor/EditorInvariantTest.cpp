@@ -78,10 +78,11 @@ void RunRandomSteps(CEditDraw& editor, unsigned seed,
 
 } // namespace
 
-TEST(EditorInvariant, TheWholeNumberEditorAlwaysHoldsAnIntegerOfAtMostNineDigits) {
+TEST(EditorInvariant, TheWholeNumberEditorAlwaysHoldsAWholeNumberWithoutLeadingZeros) {
     CNumberEditDraw editor(u"1024", FixedMeasure());
     RunRandomSteps(editor, 20261215u, [](const std::u16string& text, int step) {
-        EXPECT_TRUE(!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), IsDigit))
+        EXPECT_TRUE(!text.empty() && std::all_of(text.begin(), text.end(), IsDigit) &&
+                    (text.size() == 1 || text.front() != u'0'))
             << "step " << step << ": " << std::string(text.begin(), text.end());
     });
 }

@@ -92,9 +92,10 @@ TEST(EditorRows, AHiddenRowIsNotDrawn) {
 TEST(EditorRows, SelectedCharactersAreDrawnWhiteOnBlue) {
     CEditDraw editor(u"Swarm", FixedMeasure());
     editor.SetWidth(200);
+    editor.SetActive(true); // gaining the focus selects the whole text
+    Press(editor, VK_HOME); // and Home lets it go
     Press(editor, VK_RIGHT, MOD_SHIFT);
     Press(editor, VK_RIGHT, MOD_SHIFT);
-    editor.SetActive(true);
     Bitmap surface(200, 40);
     {
         Canvas canvas(surface);

@@ -45,8 +45,12 @@ TEST(KeyHandling, TextEditorHandlersTakeKeysInTheirOrder) {
         {"Tab yields a control character and falls back to the form", 2, VK_TAB, 0, u'\t', false, u"hello",
          2},
         {"Escape is refused", 2, VK_ESCAPE, 0, 27, false, u"hello", 2},
-        {"Ctrl with a letter yields a control character", 2, 'A', MOD_CTRL, 1, false, u"hello", 2},
+        {"Ctrl with a letter yields a control character", 2, 'B', MOD_CTRL, 2, false, u"hello", 2},
         {"Ctrl+C is the copy key, not a letter", 2, 'C', MOD_CTRL, 3, true, u"hello", 2},
+        {"Ctrl+A selects the whole text, the caret at its end", 2, 'A', MOD_CTRL, 1, true, u"hello", 5},
+        {"Home goes to the line's start", 3, VK_HOME, 0, 0, true, u"hello", 0},
+        {"End goes to the line's end", 1, VK_END, 0, 0, true, u"hello", 5},
+        {"Page Down is no key of a text editor", 1, VK_NEXT, 0, 0, false, u"hello", 1},
     };
     for (const KeyCase& c : cases) {
         CEditDraw editor(u"hello", FixedMeasure());

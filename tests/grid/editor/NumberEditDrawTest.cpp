@@ -33,7 +33,7 @@ template <class Editor> void RunCases(const std::vector<EditCase>& cases) {
 
 } // namespace
 
-TEST(NumberEditDraw, KeepsAWholeNumberOfAtMostNineDigits) {
+TEST(NumberEditDraw, KeepsAWholeNumberAndEveryDigitTyped) {
     RunCases<CNumberEditDraw>({
         {"an empty value starts as zero", u"", 0, u"", 0, u"0"},
         {"a digit replaces a lone zero", u"0", 1, u"5", 0, u"5"},
@@ -41,7 +41,8 @@ TEST(NumberEditDraw, KeepsAWholeNumberOfAtMostNineDigits) {
         {"a zero typed on a lone zero leaves it", u"0", 1, u"0", 0, u"0"},
         {"digits append", u"12", 2, u"30", 0, u"1230"},
         {"no leading zero is typed in front", u"12", 0, u"0", 0, u"12"},
-        {"a tenth digit is refused", u"123456789", 9, u"1", 0, u"123456789"},
+        {"a tenth digit is kept: the form judges the number's size", u"123456789", 9, u"12", 0,
+         u"12345678912"},
         {"letters, points and spaces are refused", u"12", 2, u"a. -", 0, u"12"},
         {"Enter types no line", u"12", 2, u"\n", 0, u"12"},
         {"Backspace after a single digit leaves zero", u"7", 1, u"", platform::VK_BACK, u"0"},

@@ -10,9 +10,9 @@ namespace {
 
 namespace input = platform::test;
 
-// An editor row holding a text; a click puts the caret at its end, then keys are pressed on the
-// keyboard. Keys are written as text: "\b" Backspace, "\x7f" Delete, "<" Left, "{" Shift+Left, any
-// other character is typed.
+// An editor row holding a text; a click selects the text, as a spreadsheet's cell does, a second
+// click puts the caret at its end, then keys are pressed on the keyboard. Keys are written as text: "\b"
+// Backspace, "\x7f" Delete, "<" Left, "{" Shift+Left, any other character is typed.
 struct EditCase {
     const char* what;
     int type;
@@ -56,6 +56,7 @@ protected:
                 *form.AddItem(std::make_unique<CEditItem>(u"Value", kRowId, c.type, c.initial));
             window.Update();
             const CDrawControl& control = row.Control();
+            input::Click(window, {control.Right() - 3, control.Top() + 4});
             input::Click(window, {control.Right() - 3, control.Top() + 4});
             Press(c.keys);
             EXPECT_EQ(form.ItemValue(kRowId), c.expected) << c.what;

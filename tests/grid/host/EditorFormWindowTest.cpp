@@ -65,28 +65,32 @@ protected:
 
 } // namespace
 
+// As in a spreadsheet: the click that focuses a row selects its text, so that typing replaces it; a
+// click into the focused row puts the caret where it falls; Tab selects the next row's text.
 TEST_F(EditorForm, ClickingAnEditorFocusesItsRowAndKeysTypeIntoIt) {
     const CDrawControl& number = Row(ROW_NUMBER).Control();
     input::Click(window, {number.Right() - 10, number.Top() + 6});
     EXPECT_EQ(window.Form().FocusedItem(), &Row(ROW_NUMBER));
     input::Key('4', u'4');
     input::Key('2', u'2');
+    EXPECT_EQ(window.Form().ItemValue(ROW_NUMBER), u"42");
+    input::Click(window, {number.Right() - 10, number.Top() + 6});
     input::Key('5', u'5');
-    EXPECT_EQ(window.Form().ItemValue(ROW_NUMBER), u"8425");
+    EXPECT_EQ(window.Form().ItemValue(ROW_NUMBER), u"425");
     input::Key(VK_BACK);
     input::Key(VK_TAB, u'\t');
     input::Key('3', u'3');
-    EXPECT_EQ(window.Form().ItemValue(ROW_NUMBER), u"842");
+    EXPECT_EQ(window.Form().ItemValue(ROW_NUMBER), u"42");
     EXPECT_EQ(window.Form().FocusedItem(), &Row(ROW_REAL));
-    EXPECT_EQ(window.Form().ItemValue(ROW_REAL), u"312.5");
+    EXPECT_EQ(window.Form().ItemValue(ROW_REAL), u"3");
 }
 
-TEST_F(EditorForm, ClickingACaptionFocusesTheRowWithoutMovingTheCaret) {
+TEST_F(EditorForm, ClickingACaptionFocusesTheRowWithItsTextSelected) {
     const CEditItem& text = Row(ROW_TEXT);
     input::Click(window, {20, text.GetTop() + 5});
     EXPECT_EQ(window.Form().FocusedItem(), &text);
     input::Key('A', u'A');
-    EXPECT_EQ(window.Form().ItemValue(ROW_TEXT), u"ACalm colony, queen seen on frame 4");
+    EXPECT_EQ(window.Form().ItemValue(ROW_TEXT), u"A");
 }
 
 TEST_F(EditorForm, APushButtonPostsOnlyWhenReleasedOverIt) {
@@ -152,7 +156,8 @@ TEST_F(EditorForm, Screenshots) {
     Shoot("editor-form.png");
 
     const CEditItem& text = Row(ROW_TEXT);
-    input::Click(window, InControl(ROW_TEXT, 3, 4));
+    input::Click(window, InControl(ROW_TEXT, 3, 4)); // focuses the row, its text selected
+    input::Click(window, InControl(ROW_TEXT, 3, 4)); // the caret before the first character
     for (int i = 0; i < 5; ++i)
         input::Key(VK_RIGHT, 0, MOD_SHIFT);
     EXPECT_EQ(static_cast<const CEditDraw&>(text.Control()).CopyText(), u"Calm ");

@@ -1,5 +1,6 @@
 #include "SettingsWindowFixture.h"
 #include "core/SettingsKeys.h"
+#include "core/Text.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
@@ -57,6 +58,24 @@ TEST_F(SettingsWindowTest, OpensWithTheGroupsListedAndAnEmptyPageAndTabCyclesThr
     }
     EXPECT_EQ(cycle, (Names{u"combo_style", u"edit_typef", u"edit_typeh", u"list_typef", u"list_typeh",
                             u"close", u"defaults", u"list", u"combo_style"}));
+}
+
+TEST_F(SettingsWindowTest, EveryPageIsHeadedByItsOwnNameAndShowsEveryControlWhole) {
+    OpenSettings();
+    for (int item = 0; item < List().GetCount(); ++item) {
+        SelectItem(item);
+        const std::u16string name = List().EntryOf(item).name;
+        SCOPED_TRACE(text::ToUtf8(name));
+        const bool view = Page().ShownGroup() && !List().EntryOf(item).topLevel;
+        EXPECT_EQ(Control(view ? u"static_header1" : u"static_header").GetValue(), name);
+        const platform::Rect page = Page().GetScreenRect();
+        for (IControl* control : Page().Controls()) {
+            const platform::Rect shown = dynamic_cast<platform::Window*>(control)->GetScreenRect();
+            EXPECT_TRUE(shown.left >= page.left && shown.right <= page.right && shown.top >= page.top &&
+                        shown.bottom <= page.bottom)
+                << text::ToUtf8(control->GetName());
+        }
+    }
 }
 
 TEST_F(SettingsWindowTest, TabVisitsApplyWhileChangesWait) {
@@ -240,11 +259,15 @@ TEST_F(SettingsWindowTest, TheJournalToolbarOpensTheWindowAlsoAfterALanguageChan
     ASSERT_NE(Control(u"combo_lang").GetValue(), language);
     ClickButton(settings.ApplyButton());
     EXPECT_NE(LanguageText(text_id::kSettingsTitle), before);
-    // The caption, the buttons and the list follow the language at once.
+    // The caption, the buttons, the list and the open page follow the language at once.
     EXPECT_EQ(settings.GetText(), LanguageText(text_id::kSettingsTitle));
     EXPECT_EQ(settings.CloseButton().GetText(), LanguageText(text_id::kClose));
     EXPECT_EQ(ItemNames()[kMainItem], LanguageText(text_id::kSettingsHeader));
     EXPECT_EQ(ItemNames().back(), LanguageText(text_id::kBackups));
+    EXPECT_EQ(Control(u"static_header").GetValue(), LanguageText(text_id::kSettingsHeader));
+    EXPECT_EQ(Control(u"static_lang").GetValue(), LanguageText(text_id::kLanguageLabel));
+    EXPECT_EQ(Control(u"combo_lang").GetValue(),
+              platform::ReadRegistryValue(u"combo_lang", kMainSettingsKey));
     ClickButton(settings.CloseButton());
     ASSERT_FALSE(settings.Exists());
     // Opened again, its pages speak it too.

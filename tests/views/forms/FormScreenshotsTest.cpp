@@ -82,6 +82,14 @@ TEST_P(FormScreenshots, EveryFormWithLongTexts) {
     });
     ClickSectionButton(CAddChangeInspectView::kHousingsRow);
     SaveShot("form-add-visit-block-" + GetParam().suffix + ".png");
+
+    // A date being typed into the calendar (the band shows it), then a number cell a click selected.
+    ClickRow(CAddChangeInspectView::kDateRow);
+    platform::test::Type(u"12.06.20");
+    SaveShot("form-visit-date-typed-" + GetParam().suffix + ".png");
+    TypeInto(CAddChangeInspectView::kStrengthRow, u"12");
+    ClickRow(CAddChangeInspectView::kFrameRow);
+    SaveShot("form-visit-cell-selected-" + GetParam().suffix + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FormScreenshots,

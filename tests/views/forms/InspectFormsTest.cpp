@@ -159,13 +159,14 @@ TEST_F(InspectFormTest, ChangeInspectionShowsItsBlocksAndKeepsHiddenRows) {
     EXPECT_EQ(Form().Form().ItemCaption(Block(1, 0)), u"Dadant 1");
     EXPECT_EQ(Form().Form().ItemCaption(Block(2, 0)), u"Dadant 2");
     EXPECT_EQ(RowValue(Block(1, Inspect::kBlockHoney)), u"6");
+    // A click selects what a cell holds: the typed number replaces it.
     TypeInto(Block(2, Inspect::kBlockHoney), u"4");
-    TypeInto(Inspect::kFrameRow, u"1");
+    TypeInto(Inspect::kFrameRow, u"11");
     ClickFormButton(kSave);
     ExpectBrowsingView();
 
     const InspectInfo inspect = GetInspectModel()->GetInspect(2);
-    EXPECT_EQ(inspect.frame, 91);
+    EXPECT_EQ(inspect.frame, 11);
     EXPECT_EQ(inspect.wax, 3);
     EXPECT_EQ(inspect.id_family, 1);
     EXPECT_EQ(inspect.date, ParseDate(today));
@@ -173,7 +174,7 @@ TEST_F(InspectFormTest, ChangeInspectionShowsItsBlocksAndKeepsHiddenRows) {
     ASSERT_EQ(housings.size(), 2u);
     EXPECT_EQ(housings[0].honey, 6);
     EXPECT_EQ(housings[1].name, u"Dadant 2");
-    EXPECT_EQ(housings[1].honey, 24);
+    EXPECT_EQ(housings[1].honey, 4);
 }
 
 TEST_F(InspectFormTest, HousingsEventRebuildsTheBlocksKeepingTypedValues) {

@@ -152,7 +152,10 @@ TEST_F(FormTest, ChangeFamilyKeepsItsPointAndTheHiddenType) {
     ASSERT_NE(CurrentAs<CChangeFamilyView>(), nullptr);
     EXPECT_EQ(RowValue(CAddChangeFamilyView::kNameRow), u"Amber");
     EXPECT_EQ(RowValue(CAddChangeFamilyView::kNoteRow), u"calm");
-    TypeInto(CAddChangeFamilyView::kNoteRow, u" and strong");
+    // The click selects the note; End lets the selection go, so that the typing adds to it.
+    ClickRow(CAddChangeFamilyView::kNoteRow);
+    platform::test::Key(platform::VK_END);
+    platform::test::Type(u" and strong");
     ClickFormButton(kSave);
     ExpectBrowsingView();
     const FamilyInfo family = GetPointFamilyModel()->GetFamily(1);
@@ -230,7 +233,8 @@ TEST_F(FormTest, ValuesTheColumnsCannotHoldAreRefusedWithAClearMessage) {
     ClickTableButton(kChange);
     ClickFormButton(kSave);
     ASSERT_EQ(script.Boxes().size(), 1u);
-    EXPECT_EQ(script.Boxes()[0].text, FormatFormText(text_id::kNumberTooLarge, u"Altitude", 0));
+    EXPECT_EQ(script.Boxes()[0].text,
+              FormatFormText(text_id::kNumberOutOfRange, u"Altitude", {0, 9223372036854775807}));
     ASSERT_NE(CurrentAs<CChangePointView>(), nullptr);
     EXPECT_EQ(FocusedRowId(), CAddChangePointView::kUserFieldRow);
     ClickFormButton(kCancel);
@@ -244,7 +248,7 @@ TEST_F(FormTest, ValuesTheColumnsCannotHoldAreRefusedWithAClearMessage) {
     platform::test::Type(u"kept");
     ClickFormButton(kSave);
     ASSERT_EQ(script.Boxes().size(), 2u);
-    EXPECT_EQ(script.Boxes()[1].text, FormatFormText(text_id::kTextTooLong, LanguageText(8960), 255));
+    EXPECT_EQ(script.Boxes()[1].text, FormatFormText(text_id::kTextTooLong, LanguageText(8960), {255}));
     ASSERT_NE(CurrentAs<CAddPointView>(), nullptr);
     EXPECT_EQ(RowValue(CAddChangePointView::kNameRow), longName);
     EXPECT_EQ(RowValue(CAddChangePointView::kNoteRow), u"kept");

@@ -34,7 +34,7 @@ TEST(JournalToolbarTest, FourButtonsDockedAtTheTopWithTooltipsByTextId) {
 
     EXPECT_EQ(toolbar.TooltipOf(1110), LanguageText(8832));
     EXPECT_FALSE(toolbar.TooltipOf(1110).empty());
-    EXPECT_EQ(toolbar.TooltipOf(1111), u"");
+    EXPECT_EQ(toolbar.TooltipOf(1111), LanguageText(8454)); // a new inspection
     EXPECT_EQ(toolbar.TooltipOf(1113), LanguageText(259));
     EXPECT_EQ(toolbar.TooltipOf(4242), u"");
 
