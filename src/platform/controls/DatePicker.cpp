@@ -2,6 +2,7 @@
 
 #include "platform/private/NativeHost.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QLineEdit>
@@ -12,6 +13,8 @@ bool DatePicker::Create(Window& parent, const Rect& rect, int id, unsigned style
     auto* picker = new QDateEdit(QDate::currentDate());
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // Weeks start on Monday as in the forms' drawn calendar, whatever the language's locale says.
+    picker->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     NativeHost& host = NativeHost::Of(*this);
     QObject::connect(picker, &QDateEdit::dateChanged, &host, [this] { OnDateChange(); });
     return host.Create(NativeHost::ChildSpec(parent, rect, id, style), picker);
