@@ -1,6 +1,7 @@
 #include "views/forms/FormTexts.h"
 
 #include "core/Text.h"
+#include "language/TextIds.h"
 #include "visual/LanguageText.h"
 
 #include <cstdint>
@@ -17,6 +18,12 @@ std::u16string FormatFormText(TextId id, const std::u16string& caption, std::siz
     std::u16string text = LanguageText(id);
     ReplaceFirst(text, u"%s", caption);
     ReplaceFirst(text, u"%d", text::FromInt(static_cast<std::int64_t>(number)));
+    return text;
+}
+
+std::u16string UnlistedChoiceText(int key) {
+    std::u16string text = LanguageText(text_id::kUnlistedChoice);
+    ReplaceFirst(text, u"%d", text::FromInt(key));
     return text;
 }
 
