@@ -53,6 +53,8 @@ private:
     Mode m_mode;
     int m_pickedFamily = 0;
     int m_pickedMother = 0;
+    // The queen bee's stored breed when the list does not offer it: the choice after the listed breeds.
+    int m_unlistedBreed = 0;
     platform::Edit m_name;
     platform::DatePicker m_date;
     platform::ComboBox m_breed;
