@@ -1,6 +1,7 @@
 #include "../views/dialogs/DialogTestSupport.h"
 #include "Database/Database.h"
 #include "QueenBeeManagerFixture.h"
+#include "ScreenshotPath.h"
 #include "app/JournalPlugins.h"
 #include "core/Date.h"
 #include "core/Text.h"
@@ -401,6 +402,8 @@ TEST_F(QueenBeeManagerTest, TheChangePageKeepsABreedTheListDoesNotOffer) {
     };
     change([](CChangeQBWnd& page) {
         EXPECT_EQ(page.Breed().GetText(), UnlistedChoiceText(40));
+        EXPECT_TRUE(
+            platform::SaveScreenshot(*page.GetParent(), ScreenshotPath("queen-manager-unlisted-breed.png")));
         ClickOn(page.Fert());
         platform::test::Type(u"mated");
     });

@@ -263,6 +263,8 @@ TEST_F(HousingManagerTest, AChangedHousingKeepsATypeTheListsDoNotOffer) {
         change(dialog, [](CHousingDialog& housing) {
             EXPECT_EQ(housing.HousingTypes().GetText(), UnlistedChoiceText(12));
             EXPECT_EQ(housing.FrameTypes().GetText(), UnlistedChoiceText(9));
+            EXPECT_TRUE(
+                platform::SaveScreenshot(housing, ScreenshotPath("housing-dialog-unlisted-types.png")));
             ClickOn(housing.Name());
             platform::test::Key(platform::VK_END);
             platform::test::Type(u" 2");

@@ -2,12 +2,14 @@
 
 #include "Database/Database.h"
 #include "FormFixture.h"
+#include "ScreenshotPath.h"
 #include "core/Text.h"
 #include "dialogs/DialogTestSupport.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
+#include "platform/Screenshot.h"
 #include "platform/TestInput.h"
 #include "views/forms/InspectForms.h"
 #include "views/journal/JournalWin.h"
@@ -189,6 +191,7 @@ TEST_F(AddHousingDialogTest, TheListPageSearchesWithItsOwnTextAndSelectsNothingW
         EXPECT_EQ(dialog.List().GetCurSel(), 0);
         TypeHousingName(dialog, u"Hive 9");
         EXPECT_EQ(dialog.List().GetCurSel(), -1);
+        EXPECT_TRUE(platform::SaveScreenshot(dialog, ScreenshotPath("add-housing-list-no-match.png")));
         EXPECT_FALSE(dialog.OkButton().IsEnabled());
         // Enter asks for OK, which adds nothing without a housing selected.
         platform::test::Key(platform::VK_RETURN, u'\r');

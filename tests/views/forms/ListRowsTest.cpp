@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 const CComboBoxItem* ListRow(CAddChangeView& form, int rowId) {
@@ -42,10 +43,10 @@ TEST_F(FormTest, AListRowKeepsAStoredValueItsListDoesNotOffer) {
         std::function<int()> stored;
     };
     const Case cases[] = {
-        {"colony type", u"UPDATE families SET type = 20 WHERE id_family = 1", 20, NAV_CHANGE_FAMILY, 1,
+        {"colony-type", u"UPDATE families SET type = 20 WHERE id_family = 1", 20, NAV_CHANGE_FAMILY, 1,
          CAddChangeFamilyView::kTypeRow, CAddChangeFamilyView::kNoteRow,
          [] { return GetPointFamilyModel()->GetFamily(1).type; }},
-        {"queen flag", u"UPDATE journal SET is_queen_bee = 7 WHERE id_journal = 1", 7, NAV_CHANGE_INSPECT, 1,
+        {"queen-flag", u"UPDATE journal SET is_queen_bee = 7 WHERE id_journal = 1", 7, NAV_CHANGE_INSPECT, 1,
          Inspect::kQueenRow, Inspect::kFrameRow,
          [] { return GetInspectModel()->GetInspect(1).is_queen_bee; }},
         {"disease", u"UPDATE journal SET disease = -3 WHERE id_journal = 1", -3, NAV_CHANGE_INSPECT, 1,
@@ -69,6 +70,8 @@ TEST_F(FormTest, AListRowKeepsAStoredValueItsListDoesNotOffer) {
         const auto& choices = list->List().Choices();
         EXPECT_EQ(choices.at(static_cast<std::size_t>(list->List().Selected())).text,
                   UnlistedChoiceText(c.value));
+        Form().FormWindow().FocusRow(c.listRow);
+        SaveShot(std::string("form-unlisted-") + c.what + ".png");
         TypeInto(c.otherRow, u"1");
         ClickFormButton(CFormWindow::kSaveButton);
         ExpectBrowsingView();
