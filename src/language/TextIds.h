@@ -116,6 +116,9 @@ inline constexpr TextId kDeleteHousing = 8460;
 // (8464) or the lowest and the highest number (8465).
 inline constexpr TextId kTextTooLong = 8464;
 inline constexpr TextId kNumberOutOfRange = 8465;
+// A stored list value that is none of the list's choices, "%d" the value; a name left empty, "%s" its row.
+inline constexpr TextId kUnlistedChoice = 8472;
+inline constexpr TextId kNameMissing = 8473;
 
 inline constexpr TextId kJournalTab = 8704;
 inline constexpr TextId kQueenBeesTab = 8705;
@@ -195,6 +198,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {8208, 8214}, // questions, housing dialogs, period
     {8448, 8460}, // navigation menu and form titles
     {8464, 8465}, // values a form cannot store
+    {8472, 8473}, // a stored value not in its list, a name left empty
     {8704, 8705}, // journal tabs
     {8720, 8733}, // family types
     {8736, 8743}, // housing types

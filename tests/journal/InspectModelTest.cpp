@@ -51,12 +51,15 @@ TEST_F(StoreTest, DeletingTheLatestRecomputesItAndTheLastDeleteLeavesZeros) {
     EXPECT_EQ(events, (Events{4, 4, 4, 4, 4}));
 }
 
-TEST_F(StoreTest, AHousingRowKeepsItsNameInMemoryButTheFileOnlyForRowsWithoutHousing) {
+// A row of a stored housing reads as that housing, by its name of now; the file keeps a name only for
+// rows without a housing.
+TEST_F(StoreTest, AHousingRowShowsItsHousingsNameAndTheFileKeepsNamesOnlyForRowsWithoutHousing) {
     SeedAndLoad();
     const auto model = [] { return GetInspectModel(); }; // the store is new after each Reload
     model()->AddInspect({{u"Typed name", 2, 3, 4, 0, 0, 0}, {u"Nuc 7", 0, 1, 1, 0, 0, 0}}, {{u"Smoke", u"1"}},
                         Inspection(2, Day(9, 9, 2024), 6));
-    EXPECT_EQ(model()->GetInspectHousings(5).front().name, u"Typed name");
+    EXPECT_EQ(model()->GetInspectHousings(5).front().name, u"Hive 2");
+    EXPECT_EQ(model()->GetInspectHousings(5).back().name, u"Nuc 7");
     EXPECT_EQ(model()->GetInspect(5).id_record, 4);
     EXPECT_EQ(model()->GetFamilySummary(2), (FamilySummary{5, 6, 0, 4, 5, 2, 0, 0}));
     Reload();
@@ -101,4 +104,39 @@ TEST_F(StoreTest, AnInspectionSavedAgainKeepsItsDayAndMidnight) {
         GetInspectModel()->UpdateInspect({}, id, GetInspectModel()->GetInspectHousings(id), inspect);
     }
     EXPECT_EQ(Tables(), tables);
+}
+
+// The rows of a housing follow its renames at once; once the housing is deleted they keep the name they
+// had.
+TEST_F(StoreTest, AHousingsRowsFollowItsRenameAndKeepTheirNameOnceItIsDeleted) {
+    SeedAndLoad();
+    const auto rowName = [] { return GetInspectModel()->GetInspectHousings(2).front().name; };
+    ASSERT_EQ(GetInspectModel()->GetInspectHousings(2).front().id_housing, 1);
+    EXPECT_EQ(rowName(), u"Hive 1");
+    GetHousingModel()->UpdateHousing(1, HousingInfo{u"Hive one", 1, 0, 1, false});
+    EXPECT_EQ(rowName(), u"Hive one");
+    GetHousingModel()->DeleteHousing(1);
+    EXPECT_EQ(rowName(), u"Hive 1"); // as read at the load; a reload reads the deleted row's name
+    Reload();
+    EXPECT_EQ(rowName(), u"Hive one");
+}
+
+// New housings go into the file with the inspection, in its one command: free, with their types, and
+// the rows refer to them.
+TEST_F(StoreTest, AnInspectionStoresItsNewHousingsInItsOwnCommand) {
+    SeedAndLoad();
+    const auto housings = GetHousingModel()->GetHousings();
+    const HousingInfo created{u"Nuc 9", 0, 2, 1, false};
+    ASSERT_TRUE(GetInspectModel()->AddInspect({{u"Hive 2", 2, 1, 1, 0, 0, 0}, {u"Nuc 9", 0, 3, 2, 0, 0, 0}},
+                                              {}, Inspection(2, Day(9, 9, 2024), 6), {{1, created}}));
+    const auto rows = GetInspectModel()->GetInspectHousings(5);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id_housing, 2);
+    EXPECT_EQ(GetHousingModel()->GetHousing(rows[1].id_housing), created);
+    EXPECT_EQ(GetHousingModel()->GetHousingsOfFamily(0).count(rows[1].id_housing), 1u);
+    EXPECT_EQ(GetHousingModel()->GetHousings().size(), housings.size() + 1);
+    EXPECT_EQ(events, (Events{4}));
+    Reload();
+    EXPECT_EQ(GetInspectModel()->GetInspectHousings(5).back().name, u"Nuc 9");
+    EXPECT_EQ(GetHousingModel()->GetHousing(rows[1].id_housing), created);
 }

@@ -1,9 +1,11 @@
 #include "../views/dialogs/DialogTestSupport.h"
 #include "Database/Database.h"
 #include "QueenBeeManagerFixture.h"
+#include "ScreenshotPath.h"
 #include "app/JournalPlugins.h"
 #include "core/Date.h"
 #include "core/Text.h"
+#include "journal/JournalStores.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "lineage/manager/QueenBeeTree.h"
 #include "lineage/pages/ChangeGLWnd.h"
@@ -13,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Screenshot.h"
 #include "platform/TestInput.h"
+#include "views/forms/FormTexts.h"
 #include "views/journal/JournalWin.h"
 #include "visual/LanguageText.h"
 
@@ -403,4 +406,59 @@ TEST_F(QueenBeeManagerTest, ADeleteAnsweredNoChangesNothingAndYesDeletes) {
         0, kAlina);
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlina), QueenBeeInfo{});
     EXPECT_EQ(FileValue(u"SELECT count(*) FROM queen_bee"), u"12");
+}
+
+// A breed the list does not offer stays hers when another field is changed; a listed breed picked
+// instead is stored.
+TEST_F(QueenBeeManagerTest, TheChangePageKeepsABreedTheListDoesNotOffer) {
+    Sql(u"UPDATE queen_bee SET breed = 40 WHERE id_queen_bee = " + text::FromInt(kAlba));
+    ReloadStores();
+    const auto change = [&](const std::function<void(CChangeQBWnd&)>& steps) {
+        RunManager(
+            [&](Manager& dialog) {
+                ClickOn(dialog.ButtonOf(Manager::kChangeId));
+                steps(dynamic_cast<CChangeQBWnd&>(*dialog.RightPage()));
+                ClickOn(dialog.ButtonOf(Manager::kSaveId));
+                EXPECT_EQ(dialog.RightType(), PAGE_DETAILS);
+            },
+            0, kAlba);
+    };
+    change([](CChangeQBWnd& page) {
+        EXPECT_EQ(page.Breed().GetText(), UnlistedChoiceText(40));
+        EXPECT_TRUE(
+            platform::SaveScreenshot(*page.GetParent(), ScreenshotPath("queen-manager-unlisted-breed.png")));
+        ClickOn(page.Fert());
+        platform::test::Type(u"mated");
+    });
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).breed, 40);
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).fert.substr(0, 5), u"mated");
+    change([](CChangeQBWnd& page) { page.Breed().SetCurSel(2); });
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).breed, 2);
+    EXPECT_EQ(InFile(u"breed", kAlba), u"2");
+}
+
+// A reload of the journal from the file (after a recovery) fills the open manager's tree again; a page
+// that changes a queen bee the file no longer has gives way to the viewing page.
+TEST_F(QueenBeeManagerTest, AReloadOfTheJournalFillsTheOpenManagerAgain) {
+    RunManager(
+        [&](Manager& dialog) {
+            ClickOn(dialog.ButtonOf(Manager::kChangeId));
+            ClickOn(dialog.ButtonOf(Manager::kChangeMotherId));
+            ASSERT_EQ(dialog.RightType(), PAGE_CHANGE_QUEEN_BEE);
+            ASSERT_EQ(dialog.LeftType(), PAGE_CHANGE_MOTHER);
+            Sql(u"UPDATE queen_bee SET name = 'Alma Rosa' WHERE id_queen_bee = " + text::FromInt(kAlma));
+            Sql(u"DELETE FROM queen_bee WHERE id_queen_bee = " + text::FromInt(kAlba));
+            ReloadJournalStores();
+            platform::test::Pump();
+            EXPECT_EQ(FindPick(dialog.Tree(), {PICK_QUEEN_BEE, kAlba}), 0);
+            const platform::TreeItem alma = FindPick(dialog.Tree(), {PICK_QUEEN_BEE, kAlma});
+            ASSERT_NE(alma, 0);
+            EXPECT_EQ(dialog.Tree().GetItemText(alma), u"Alma Rosa");
+            EXPECT_EQ(dialog.RightType(), PAGE_DETAILS);
+            EXPECT_EQ(dialog.LeftType(), PAGE_LINEAGE);
+            EXPECT_TRUE(dialog.ButtonOf(Manager::kAddId).IsVisible());
+            EXPECT_FALSE(dialog.ButtonOf(Manager::kSaveId).IsVisible());
+        },
+        0, kAlba);
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba), QueenBeeInfo{});
 }

@@ -143,7 +143,7 @@ int CEditDraw::LineDelta(LineDirection direction) const {
 }
 
 bool CEditDraw::AcceptChar(char16_t c) const {
-    return c > 30 || c == kLineFeed;
+    return c > 30 || (c == kLineFeed && !m_singleLine);
 }
 
 void CEditDraw::InsertChar(char16_t c) {

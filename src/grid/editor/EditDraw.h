@@ -47,6 +47,9 @@ public:
     virtual void DeleteAt(int i);
     virtual bool AcceptChar(char16_t c) const;
     virtual void InsertChar(char16_t c);
+    // A single-line editor takes no line break: Enter is left to whoever holds the editor.
+    void SetSingleLine(bool singleLine) { m_singleLine = singleLine; }
+    bool IsSingleLine() const { return m_singleLine; }
 
     void MoveCaret(int d);
     void SetSelection(int anchor, int end);
@@ -107,6 +110,7 @@ private:
     void PaintCaret(DrawDevice& device) const;
 
     CharMeasure m_measure;
+    bool m_singleLine = false;
     int m_pressAnchor = -1;
     int m_selectionAnchor = 0;
     int m_selectionEnd = 0;

@@ -1,5 +1,7 @@
 #include "grid/editor/MonthCalendar.h"
 
+#include "core/Clock.h"
+
 #include <ctime>
 
 namespace calendar {
@@ -55,7 +57,7 @@ bool ParseDayMonthYear(std::u16string_view text, Date& date) {
 }
 
 Date Today() {
-    const std::time_t now = std::time(nullptr);
+    const auto now = static_cast<std::time_t>(Now());
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon, local.tm_mday};

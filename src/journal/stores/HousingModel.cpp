@@ -76,6 +76,11 @@ std::u16string CHousingModel::GetTypeName(bool frame, int id_type) const {
 
 int CHousingModel::AddHousing(const HousingInfo& housing) {
     CJournalCommand command(kSetHousingTransaction);
+    const int id_housing = AddHousing(command, housing);
+    return command.Commit() ? id_housing : 0;
+}
+
+int CHousingModel::AddHousing(CJournalCommand& command, const HousingInfo& housing) {
     CHousingsTable housings;
     housings.record.name = housing.name;
     housings.record.id_family = housing.id_family;
@@ -88,7 +93,7 @@ int CHousingModel::AddHousing(const HousingInfo& housing) {
         m_housings[id_housing] = housing;
         m_byFamily[0].push_back(id_housing);
     });
-    return command.Commit() ? id_housing : 0;
+    return id_housing;
 }
 
 void CHousingModel::UpdateHousing(int id_housing, const HousingInfo& housing) {

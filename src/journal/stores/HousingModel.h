@@ -37,6 +37,9 @@ public:
 
     // A new, free housing; its id, 0 when it could not be stored.
     int AddHousing(const HousingInfo& housing);
+    // Part of another command (an inspection's save): a new free housing inside that command's
+    // transaction; its id, which counts only once the command commits.
+    int AddHousing(CJournalCommand& command, const HousingInfo& housing);
     // Leaves the family lists alone: MoveHousing changes a housing's family.
     void UpdateHousing(int id_housing, const HousingInfo& housing);
     void DeleteHousing(int id_housing);

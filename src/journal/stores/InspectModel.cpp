@@ -30,6 +30,16 @@ std::vector<InspectHousingRow> RowsToWrite(const std::vector<InspectHousingInfo>
     return rows;
 }
 
+// Stores the new housings inside the command and points their rows at them.
+std::vector<InspectHousingInfo> WithNewHousings(CJournalCommand& command,
+                                                std::vector<InspectHousingInfo> rows,
+                                                const std::vector<NewHousing>& newHousings) {
+    for (const NewHousing& added : newHousings)
+        if (added.row < rows.size())
+            rows[added.row].id_housing = GetHousingModel()->AddHousing(command, added.housing);
+    return rows;
+}
+
 template <class Content> void CopyInspect(Content& content, const InspectInfo& inspect) {
     content.date = inspect.date;
     content.frame = inspect.frame;
@@ -114,7 +124,17 @@ InspectInfo CInspectModel::GetInspect(int id_journal) const {
 
 std::vector<InspectHousingInfo> CInspectModel::GetInspectHousings(int id_journal) const {
     const auto entry = m_entries.find(id_journal);
-    return entry != m_entries.end() ? entry->second.Housings() : std::vector<InspectHousingInfo>{};
+    if (entry == m_entries.end())
+        return {};
+    std::vector<InspectHousingInfo> housings = entry->second.Housings();
+    // A row of a stored housing shows that housing's name of now (it may have been renamed since the row
+    // was read); a row whose housing is gone keeps the name it was read with.
+    const CHousingModel& stored = *GetHousingModel();
+    for (InspectHousingInfo& housing : housings)
+        if (housing.id_housing != 0)
+            if (std::u16string name = stored.GetHousing(housing.id_housing).name; !name.empty())
+                housing.name = std::move(name);
+    return housings;
 }
 
 FamilySummary CInspectModel::GetFamilySummary(int id_family) const {
@@ -167,9 +187,10 @@ void CInspectModel::Store(int id_journal, const InspectInfo& inspect,
     entry.SetHousings(housings, m_texts);
 }
 
-bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
-                               const InspectInfo& inspect) {
+bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& rows, const UserFieldValues& values,
+                               const InspectInfo& inspect, const std::vector<NewHousing>& newHousings) {
     CJournalCommand command(u"Add Inspect");
+    const std::vector<InspectHousingInfo> housings = WithNewHousings(command, rows, newHousings);
     CAddInspectOperation operation;
     operation.content.id_family = inspect.id_family;
     CopyInspect(operation.content, inspect);
@@ -189,9 +210,10 @@ bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& housings, 
 }
 
 bool CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
-                                  const std::vector<InspectHousingInfo>& housings,
-                                  const InspectInfo& inspect) {
+                                  const std::vector<InspectHousingInfo>& rows, const InspectInfo& inspect,
+                                  const std::vector<NewHousing>& newHousings) {
     CJournalCommand command(u"Update Inspect");
+    const std::vector<InspectHousingInfo> housings = WithNewHousings(command, rows, newHousings);
     CChangeInspectOperation operation;
     operation.content.id_journal = id_journal;
     CopyInspect(operation.content, inspect);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/operations/UserFieldValues.h"
+#include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectRecords.h"
 #include "journal/stores/JournalEntry.h"
 #include "journal/stores/TextPool.h"
@@ -12,6 +13,12 @@
 
 class CJournalCommand;
 
+// A housing that an inspection's save stores first, as a free housing, for its housing row at `row`.
+struct NewHousing {
+    std::size_t row = 0;
+    HousingInfo housing;
+};
+
 // The inspections with their per-housing figures, and each family's latest inspection.
 class CInspectModel {
 public:
@@ -22,11 +29,13 @@ public:
     std::vector<InspectHousingInfo> GetInspectHousings(int id_journal) const;
     FamilySummary GetFamilySummary(int id_family) const;
 
-    // Whether it was stored; a failed statement leaves file and store as they were.
+    // Whether it was stored; a failed statement leaves file and store as they were. The new housings are
+    // stored in the same command, so a cancelled or failed save leaves none of them behind.
     bool AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
-                    const InspectInfo& inspect);
+                    const InspectInfo& inspect, const std::vector<NewHousing>& newHousings = {});
     bool UpdateInspect(const UserFieldValues& values, int id_journal,
-                       const std::vector<InspectHousingInfo>& housings, const InspectInfo& inspect);
+                       const std::vector<InspectHousingInfo>& housings, const InspectInfo& inspect,
+                       const std::vector<NewHousing>& newHousings = {});
     void DeleteInspect(int id_journal);
     // Part of a family's or a point's delete: every inspection of the families, in a few statements
     // inside that command's transaction; fires the event once per family.

@@ -4,6 +4,7 @@
 #include "lineage/manager/QueenBeeTree.h"
 #include "lineage/pages/GLWin.h"
 #include "platform/MessageBox.h"
+#include "views/journal/ViewMessages.h"
 #include "visual/LanguageText.h"
 
 #include <algorithm>
@@ -221,6 +222,13 @@ void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
 }
 
 std::intptr_t CBQManagerDialog::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+    if (message == UM_REFILL_VIEW) {
+        if (m_reload.Due()) {
+            m_reload.Refilled();
+            OnJournalReloaded();
+        }
+        return 0;
+    }
     // A box of the lineage was clicked: its queen bee's details show on the right.
     if (message == platform::WM_NOTIFY && platform::LowWord(first) == CDialogWnd::kLeftAreaId &&
         platform::HighWord(first) == CGLWin::kNodeClicked) {
@@ -231,6 +239,17 @@ std::intptr_t CBQManagerDialog::OnMessage(unsigned message, std::intptr_t first,
         return 0;
     }
     return platform::Dialog::OnMessage(message, first, second);
+}
+
+void CBQManagerDialog::OnJournalReloaded() {
+    const auto stands = [queenBees = GetQueenBeeModel()->GetQueenBees()](int id) {
+        return queenBees.count(id) != 0;
+    };
+    if (m_rightType == PAGE_CHANGE_QUEEN_BEE && !stands(m_right->GetId()))
+        BackToDetails();
+    if (m_leftType != PAGE_LINEAGE && !stands(m_left->GetId()))
+        BackToLineage();
+    Refill(Selection());
 }
 
 void CBQManagerDialog::AddQueenBee() {

@@ -7,12 +7,14 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Tree.h"
+#include "views/right/BurstRefill.h"
 
 #include <map>
 
 // The queen bee manager: a tree of points, families and queen bees with a search by name, and two page
 // areas beside it, the lineage on the left and the details on the right, each with its buttons that swap
-// its page for one that changes something.
+// its page for one that changes something. A reload of the journal from the file fills the tree again;
+// a page that changes a queen bee no longer in the journal gives way to the viewing page.
 class CBQManagerDialog : public platform::Dialog {
 public:
     enum ControlId : int {
@@ -76,6 +78,7 @@ private:
     void ChangeLineage(int type);
     void ApplyLeft();
     void BackToLineage();
+    void OnJournalReloaded();
 
     TreePick m_preset;
     platform::Edit m_search;
@@ -85,4 +88,5 @@ private:
     Owned<IDialogWnd> m_right;
     int m_leftType = PAGE_LINEAGE;
     int m_rightType = PAGE_DETAILS;
+    CBurstRefill m_reload{*this, {}};
 };

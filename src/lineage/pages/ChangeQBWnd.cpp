@@ -7,6 +7,7 @@
 #include "lineage/pages/QBWnd.h"
 #include "platform/Canvas.h"
 #include "platform/Dialog.h"
+#include "views/forms/FormTexts.h"
 
 namespace {
 constexpr int kFieldLeft = 122;
@@ -57,7 +58,12 @@ void CChangeQBWnd::SetId(int id_queen_bee) {
         m_fert.SetText(queen.fert);
         if (queen.date != 0)
             m_date.SetTime(queen.date);
-        m_breed.SetCurSel(queen.breed >= 0 && queen.breed < kBreedCount ? queen.breed : 0);
+        // A breed the list does not offer stays hers, as a choice after the others, unless one is picked.
+        const bool listed = queen.breed >= 0 && queen.breed < kBreedCount;
+        if (!listed && m_breed.GetCount() == kBreedCount)
+            m_breed.AddString(UnlistedChoiceText(queen.breed));
+        m_unlistedBreed = listed ? 0 : queen.breed;
+        m_breed.SetCurSel(listed ? queen.breed : kBreedCount);
         m_alive.SetCheck(!queen.is_dead);
     }
     CDialogWnd::SetId(id_queen_bee);
@@ -92,7 +98,8 @@ bool CChangeQBWnd::Apply() {
     if (!CanApply())
         return false;
     CQueenBeeModel& store = *GetQueenBeeModel();
-    const int breed = std::max(0, m_breed.GetCurSel());
+    const int picked = std::max(0, m_breed.GetCurSel());
+    const int breed = picked < kBreedCount ? picked : m_unlistedBreed;
     const bool dead = !m_alive.GetCheck();
     if (m_mode == Mode::Change) {
         if (m_id == 0)

@@ -56,6 +56,8 @@ private:
     int m_pickedFamily = 0;
     int m_pickedMother = 0;
     bool m_familyBoxSet = false;
+    // The queen bee's stored breed when the list does not offer it: the choice after the listed breeds.
+    int m_unlistedBreed = 0;
     platform::Edit m_name;
     platform::DatePicker m_date;
     platform::ComboBox m_breed;

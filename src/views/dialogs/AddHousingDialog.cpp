@@ -1,7 +1,6 @@
 #include "views/dialogs/AddHousingDialog.h"
 
 #include "core/CaseFold.h"
-#include "journal/stores/HousingModel.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "visual/LanguageText.h"
@@ -72,6 +71,11 @@ void CAddHousingDialog::FillTypes(platform::ComboBox& list, std::vector<int>& id
 }
 
 void CAddHousingDialog::ShowPage(int page) {
+    // A name typed for a new housing is no search of the list, nor the other way round.
+    if ((m_page == PAGE_EXISTING) != (page == PAGE_EXISTING)) {
+        (m_page == PAGE_EXISTING ? m_searchText : m_nameText) = m_name.GetText();
+        m_name.SetText(page == PAGE_EXISTING ? m_searchText : m_nameText);
+    }
     m_page = page;
     DestroyPageControls();
     const platform::Font& font = DialogFont();
@@ -90,25 +94,27 @@ void CAddHousingDialog::ShowPage(int page) {
                           platform::LBS_NOTIFY);
         m_list.SetFont(font);
         for (const auto& [id_housing, housing] : GetHousingModel()->GetHousings())
-            m_list.SetItemData(m_list.AddString(housing.name), id_housing);
-        if (m_list.GetCount() > 0)
-            m_list.SetCurSel(0);
+            if (!m_taken.count(id_housing))
+                m_list.SetItemData(m_list.AddString(housing.name), id_housing);
+        SearchList();
     }
     UpdateOk();
 }
 
 void CAddHousingDialog::UpdateOk() {
-    m_ok.Enable(m_page == PAGE_EXISTING || !m_name.GetText().empty());
+    m_ok.Enable(m_page == PAGE_EXISTING ? m_list.GetCurSel() >= 0 : !m_name.GetText().empty());
 }
 
 void CAddHousingDialog::SearchList() {
     const std::u16string typed = m_name.GetText();
-    // Every housing may be the one meant, the first too.
+    // Every housing may be the one meant, the first too; when none is, none stays selected, so that
+    // Enter adds nothing.
     for (int index = 0; index < m_list.GetCount(); ++index)
         if (BeginsWith(m_list.GetItemText(index), typed)) {
             m_list.SetCurSel(index);
             return;
         }
+    m_list.SetCurSel(-1);
 }
 
 void CAddHousingDialog::Accept() {
@@ -122,22 +128,18 @@ void CAddHousingDialog::Accept() {
         housing.name = m_name.GetText();
         housing.type_housing = typeHousing >= 0 ? m_housingTypeIds[static_cast<std::size_t>(typeHousing)] : 0;
         housing.type_frame = typeFrame >= 0 ? m_frameTypeIds[static_cast<std::size_t>(typeFrame)] : 0;
-        const int id_housing = GetHousingModel()->AddHousing(housing);
-        // A failed statement was shown by the connection: the dialog stays for another try.
-        if (id_housing == 0)
-            return;
-        m_result = {id_housing, housing.name};
+        m_result = {0, housing.name, housing};
         break;
     }
     case PAGE_EXISTING: {
         const int selected = m_list.GetCurSel();
         if (selected < 0)
             return;
-        m_result = {static_cast<int>(m_list.GetItemData(selected)), m_list.GetItemText(selected)};
+        m_result = {static_cast<int>(m_list.GetItemData(selected)), m_list.GetItemText(selected), {}};
         break;
     }
     default:
-        m_result = {0, m_name.GetText()};
+        m_result = {0, m_name.GetText(), {}};
         break;
     }
     EndDialog(platform::IDOK);
@@ -151,10 +153,14 @@ void CAddHousingDialog::OnCommand(int id, int code, platform::Window*) {
         break;
     case kNameId:
         if (code == platform::CN_CHANGE) {
-            UpdateOk();
             if (m_page == PAGE_EXISTING)
                 SearchList();
+            UpdateOk();
         }
+        break;
+    case kListId:
+        if (code == platform::CN_SELCHANGE)
+            UpdateOk();
         break;
     case platform::IDOK:
         Accept();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/stores/HousingModel.h"
 #include "platform/Dialog.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
@@ -10,21 +11,28 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-// The housing an inspection row is for: a stored housing by id, or (id 0) one known by name only.
+// The housing an inspection row is for: a stored housing by id, or (id 0) one known by name only, or
+// (id 0 with its types) a new housing that the inspection's save stores.
 struct ChosenHousing {
     int id_housing = 0;
     std::u16string name;
+    std::optional<HousingInfo> created;
 };
 
 // Picks the housing of a new housing block of the inspection form, on three pages: a new housing
-// (stored as a free housing when OK is pressed), an existing housing from the list, or a housing
-// without record, known by the name typed. OK is enabled on the first and third pages only while a
-// name is typed; on the second page typing a name selects the first housing whose name it begins.
+// (stored as a free housing with the inspection, so a cancelled inspection leaves none behind), an
+// existing housing from the list, or a housing without record, known by the name typed. OK is enabled
+// on the first and third pages only while a name is typed, on the second only while a housing is
+// selected. The list page searches with a text of its own: typing selects the first housing whose name
+// begins with the text, none when no name does. The list leaves out the housings the inspection has.
 class CAddHousingDialog final : public platform::Dialog {
 public:
+    explicit CAddHousingDialog(std::set<int> taken = {}) : m_taken(std::move(taken)) {}
+
     static constexpr int kTabsId = 1011;
     static constexpr int kNameId = 1007;
     static constexpr int kListId = 1012;
@@ -72,6 +80,11 @@ private:
     std::vector<int> m_housingTypeIds;
     std::vector<int> m_frameTypeIds;
 
+    std::set<int> m_taken;
+    // What the name field held on the pages not shown: the name pages share a name, the list page
+    // has its search.
+    std::u16string m_nameText;
+    std::u16string m_searchText;
     int m_page = PAGE_NEW;
     ChosenHousing m_result;
 };

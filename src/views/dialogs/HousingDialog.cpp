@@ -1,7 +1,10 @@
 #include "views/dialogs/HousingDialog.h"
 
 #include "platform/MessageBox.h"
+#include "views/forms/FormTexts.h"
 #include "visual/LanguageText.h"
+
+#include <algorithm>
 
 namespace {
 constexpr std::uint32_t kNewCaption = 8210;
@@ -57,15 +60,21 @@ void CHousingDialog::OnInitDialog() {
 }
 
 void CHousingDialog::FillTypes(platform::ComboBox& list, std::map<int, int>& ids, bool frame, int selected) {
-    int selectedIndex = 0;
+    int selectedIndex = -1;
     for (const auto& [id, name] : GetHousingModel()->GetTypes(frame)) {
         const int index = list.AddString(name);
         ids[index] = id;
         if (id == selected)
             selectedIndex = index;
     }
+    // A changed housing keeps a type the lists do not offer (one deleted since, say) unless the user
+    // picks another.
+    if (selectedIndex < 0 && m_id != 0) {
+        selectedIndex = list.AddString(UnlistedChoiceText(selected));
+        ids[selectedIndex] = selected;
+    }
     if (list.GetCount() > 0)
-        list.SetCurSel(selectedIndex);
+        list.SetCurSel(std::max(selectedIndex, 0));
 }
 
 void CHousingDialog::UpdateOk() {

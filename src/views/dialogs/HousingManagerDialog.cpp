@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "views/dialogs/HousingDialog.h"
 #include "views/journal/TreeItemData.h"
+#include "views/journal/ViewMessages.h"
 #include "visual/LanguageText.h"
 
 #include <algorithm>
@@ -215,6 +216,17 @@ void CHousingManagerDialog::OnCommand(int id, int code, platform::Window* from) 
     default:
         platform::Dialog::OnCommand(id, code, from);
     }
+}
+
+std::intptr_t CHousingManagerDialog::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+    if (message != UM_REFILL_VIEW)
+        return platform::Dialog::OnMessage(message, first, second);
+    if (m_reload.Due()) {
+        m_reload.Refilled();
+        Refill();
+        ShowDetails(GetHousingModel()->GetHousings().count(m_shown) != 0 ? m_shown : 0);
+    }
+    return 0;
 }
 
 void CHousingManagerDialog::NewHousing() {

@@ -6,12 +6,14 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Static.h"
 #include "platform/controls/Tree.h"
+#include "views/right/BurstRefill.h"
 
 #include <map>
 
 // Which housings exist and which family owns each: the free housings in a list with a search by name,
 // the families with their housings in a tree, ">" and "<" between them, the details of the housing
-// selected last, and new, change and delete. Every action is one store command, written at once.
+// selected last, and new, change and delete. Every action is one store command, written at once. A
+// reload of the journal from the file fills the lists again.
 class CHousingManagerDialog : public platform::Dialog {
 public:
     enum ControlId : int {
@@ -46,6 +48,7 @@ public:
 protected:
     void OnInitDialog() override;
     void OnCommand(int id, int code, platform::Window* from) override;
+    std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
 
 private:
     void CreateControls();
@@ -76,4 +79,5 @@ private:
     platform::Static m_labels[3];
     std::map<int, platform::Edit> m_details;
     int m_shown = 0;
+    CBurstRefill m_reload{*this, {}};
 };

@@ -3,7 +3,9 @@
 #include "core/Text.h"
 #include "grid/GridMessages.h"
 #include "grid/editor/ComboBoxItem.h"
+#include "grid/editor/EditDraw.h"
 #include "grid/editor/HeaderItem.h"
+#include "journal/stores/PointFamilyModel.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "settings/store/Setting.h"
@@ -12,6 +14,7 @@
 #include "views/forms/UserFieldRows.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/Navigation.h"
+#include "views/journal/ViewMessages.h"
 #include "visual/LanguageText.h"
 
 #include <algorithm>
@@ -19,6 +22,13 @@
 namespace {
 // Posted to itself so that a burst of journal events builds the form once.
 constexpr unsigned UM_REBUILD_FORM = platform::WM_USER + 0x30;
+
+// Only a note takes line breaks; in any other text row Enter moves on (or saves in the last row), so a
+// name never ends in a line break.
+void TakeLineBreaks(CEditItem& row, bool take) {
+    if (auto* editor = dynamic_cast<CEditDraw*>(&row.Control()))
+        editor->SetSingleLine(!take);
+}
 } // namespace
 
 CAddChangeView::CAddChangeView(NavigationState* state, FormKind kind)
@@ -42,6 +52,7 @@ void CAddChangeView::OnEvent() {
 void CAddChangeView::OnCreate() {
     m_recordId = State().currentId;
     m_rebuildPosted = false;
+    m_reload.Refilled();
     m_form.Create(*this, GetClientRect(), kFormId);
     // Captions in the language of now, which may differ from the one at construction.
     m_form.Strip().Find(CFormWindow::kSaveButton)->SetText(LanguageText(text_id::kSave));
@@ -101,7 +112,14 @@ void CAddChangeView::HideUnlessSwitched(CEditorItem& row, const char16_t* switch
 CEditItem* CAddChangeView::AddEdit(int id, TextId caption, int controlType, const char16_t* switchName) {
     CEditItem* row =
         Form().AddItem(std::make_unique<CEditItem>(LanguageText(caption), id, controlType, Value(id)));
+    TakeLineBreaks(*row, false);
     HideUnlessSwitched(*row, switchName);
+    return row;
+}
+
+CEditItem* CAddChangeView::AddNote(int id, TextId caption, const char16_t* switchName) {
+    CEditItem* row = AddEdit(id, caption, EDIT_TEXT, switchName);
+    TakeLineBreaks(*row, true);
     return row;
 }
 
@@ -129,7 +147,14 @@ CComboBoxItem* CAddChangeView::AddChoices(int id, TextId caption,
     CComboBoxItem* row = Form().AddItem(std::make_unique<CComboBoxItem>(LanguageText(caption), id));
     for (const auto& [key, text] : choices)
         row->AddChoice(key, text);
-    row->SelectChoice(text::LeadingInt(Value(id)));
+    // A stored value the list does not offer (a journal of another program, say) stays a choice of its
+    // own, so that a save keeps it unless the user picks another.
+    const int stored = text::LeadingInt(Value(id));
+    const bool listed = std::any_of(choices.begin(), choices.end(),
+                                    [stored](const auto& choice) { return choice.first == stored; });
+    if (!Value(id).empty() && !listed)
+        row->AddChoice(stored, UnlistedChoiceText(stored));
+    row->SelectChoice(stored);
     HideUnlessSwitched(*row, switchName);
     return row;
 }
@@ -139,8 +164,9 @@ void CAddChangeView::AddUserFieldRows(int recordKind, int firstId) {
     int id = firstId;
     for (const UserField& field : ReadUserFields(recordKind)) {
         const std::u16string& value = m_userValues[field.name];
-        Form().AddItem(
+        CEditItem* row = Form().AddItem(
             std::make_unique<CEditItem>(field.name, id++, ControlTypeOfField(field.type, value), value));
+        TakeLineBreaks(*row, false);
     }
     m_userCount = id - firstId;
 }
@@ -177,10 +203,28 @@ std::u16string CAddChangeView::FaultOf(const CEditItem& row) const {
     } else if (row.ControlType() == EDIT_TEXT) {
         const bool name = std::find(m_nameRows.begin(), m_nameRows.end(), row.Id()) != m_nameRows.end();
         const std::size_t limit = name ? kMaxNameLength : kMaxTextLength;
+        // A record without a name would stand as an empty row of the tree and the tables.
+        if (name && value.empty())
+            return FormatFormText(text_id::kNameMissing, row.Caption(), {});
         if (value.size() > limit)
             return FormatFormText(text_id::kTextTooLong, row.Caption(), {static_cast<std::int64_t>(limit)});
     }
     return {};
+}
+
+bool CAddChangeView::PointExists(int id_point) {
+    return GetPointFamilyModel()->GetPoints().count(id_point) != 0;
+}
+
+bool CAddChangeView::FamilyExists(int id_family) {
+    return GetPointFamilyModel()->GetFamilies().count(id_family) != 0;
+}
+
+void CAddChangeView::OnJournalReloaded() {
+    if (RecordExists())
+        Rebuild(BuildFrom::Rows);
+    else
+        PostNavigation(NAV_NONE, 0);
 }
 
 bool CAddChangeView::ValuesFit() {
@@ -225,6 +269,12 @@ std::intptr_t CAddChangeView::OnMessage(unsigned message, std::intptr_t first, s
         if (m_rebuildPosted) {
             m_rebuildPosted = false;
             Rebuild(BuildFrom::Rows);
+        }
+        return 0;
+    case UM_REFILL_VIEW:
+        if (m_reload.Due()) {
+            m_reload.Refilled();
+            OnJournalReloaded();
         }
         return 0;
     default:

@@ -6,6 +6,7 @@
 #include "settings/store/Setting.h"
 #include "views/forms/FormWindow.h"
 #include "views/forms/NumberRange.h"
+#include "views/right/BurstRefill.h"
 #include "views/right/ViewJournal.h"
 
 #include <map>
@@ -31,7 +32,10 @@ struct FormKind {
 // is built from the journal each time the view's window is created; a journal event the form listens to
 // builds it again from the values typed so far. Save checks that the column can hold every value, runs
 // one store command and navigates on only when the command stored the record; otherwise the form stays
-// with everything typed. Cancel navigates away and stores nothing.
+// with everything typed. Cancel navigates away and stores nothing. When the journal is reloaded from the
+// file, the form builds its rows again from the values typed so far, or, when its record (for an add
+// form the point or family it adds to) is no longer in the journal, returns to the browsing view rather
+// than store it again.
 class CAddChangeView : public CEmptyViewJournal, public ISubscriber {
 public:
     static constexpr int kFormId = 0x3030;
@@ -60,6 +64,8 @@ protected:
     virtual void AddRows() = 0;
     // Runs the store command with the rows' values; false when nothing was stored.
     virtual bool Store() = 0;
+    // Whether the journal holds the record the form changes (or, for an add form, adds to).
+    virtual bool RecordExists() const { return true; }
     // The settings group whose switches hide rows; none for forms without switches.
     virtual Owned<ISetting> Switches() { return nullptr; }
     // A drawn push button of a section row was pressed.
@@ -81,15 +87,18 @@ protected:
     void SetUserValues(std::map<std::u16string, std::u16string> values) { m_userValues = std::move(values); }
 
     // Row builders: the value comes from the map; a row whose switch is not "checked" is hidden. A
-    // name row is held to the name length.
+    // text row is one line, where Enter moves on; only a note takes line breaks. A name row is held to
+    // the name length and must not be empty.
     CEditItem* AddEdit(int id, TextId caption, int controlType, const char16_t* switchName = nullptr);
+    CEditItem* AddNote(int id, TextId caption, const char16_t* switchName = nullptr);
     CEditItem* AddName(int id, TextId caption);
     // A whole-number row whose value save holds to the range.
     CEditItem* AddNumber(int id, TextId caption, NumberRange range, const char16_t* switchName = nullptr);
     // A list of keys first..first+count-1 captioned captionBase+key, the map's key selected.
     CComboBoxItem* AddList(int id, TextId caption, int firstKey, int count, TextId captionBase,
                            const char16_t* switchName = nullptr);
-    // A list of the choices in the order given, the map's key selected.
+    // A list of the choices in the order given, the map's key selected; a stored key that none of the
+    // choices has is added after them, so the row keeps it.
     CComboBoxItem* AddChoices(int id, TextId caption,
                               const std::vector<std::pair<int, std::u16string>>& choices,
                               const char16_t* switchName = nullptr);
@@ -105,6 +114,8 @@ protected:
     int RowNumber(int id) const;
 
     void PostNavigation(int action, int id);
+    static bool PointExists(int id_point);
+    static bool FamilyExists(int id_family);
 
     void OnCreate() override;
     void OnSize(int width, int height) override;
@@ -118,6 +129,7 @@ private:
     bool ValuesFit();
     // What is wrong with a row's value; empty when it fits.
     std::u16string FaultOf(const CEditItem& row) const;
+    void OnJournalReloaded();
 
     FormKind m_kind;
     CFormWindow m_form;
@@ -131,4 +143,5 @@ private:
     Owned<ISetting> m_switches;
     std::pair<int, int> m_afterSave{0, 0};
     bool m_rebuildPosted = false;
+    CBurstRefill m_reload{*this, {}};
 };

@@ -17,7 +17,7 @@ Owned<ISetting> CAddChangeFamilyView::Switches() {
 void CAddChangeFamilyView::AddRows() {
     AddName(kNameRow, text_id::kColumnBase + 2);
     AddList(kTypeRow, text_id::kColumnBase + 3, 0, kFamilyTypes, text_id::kFamilyTypeBase, u"check_type");
-    AddEdit(kNoteRow, text_id::kColumnBase + 1, EDIT_TEXT, u"check_note");
+    AddNote(kNoteRow, text_id::kColumnBase + 1, u"check_note");
     AddUserFieldRows(USER_FIELDS_FAMILY, kUserFieldRow);
 }
 

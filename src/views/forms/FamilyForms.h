@@ -31,6 +31,7 @@ public:
 protected:
     void LoadValues() override {}
     bool Store() override;
+    bool RecordExists() const override { return PointExists(RecordId()); }
 };
 
 class CChangeFamilyView final : public CAddChangeFamilyView {
@@ -40,4 +41,5 @@ public:
 protected:
     void LoadValues() override;
     bool Store() override;
+    bool RecordExists() const override { return FamilyExists(RecordId()); }
 };

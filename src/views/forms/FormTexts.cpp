@@ -1,6 +1,7 @@
 #include "views/forms/FormTexts.h"
 
 #include "core/Text.h"
+#include "language/TextIds.h"
 #include "visual/LanguageText.h"
 
 namespace {
@@ -23,5 +24,11 @@ std::u16string FormatFormText(TextId id, const std::u16string& caption,
     for (std::int64_t number : numbers)
         from = ReplaceNext(text, u"%d", text::FromInt(number), from);
     ReplaceNext(text, u"%s", caption, 0);
+    return text;
+}
+
+std::u16string UnlistedChoiceText(int key) {
+    std::u16string text = LanguageText(text_id::kUnlistedChoice);
+    ReplaceNext(text, u"%d", text::FromInt(key), 0);
     return text;
 }

@@ -54,14 +54,24 @@ bool CFormWindow::OnKey(const platform::KeyEvent& event) {
         case platform::VK_ESCAPE:
             PressButton(kCancelButton);
             return true;
-        case platform::VK_RETURN:
-            // An editable last row saves; a push button row presses its own button.
-            if (!shift && IsLastRow(Form().FocusedItem()) &&
-                dynamic_cast<const CEditItem*>(Form().FocusedItem())) {
+        case platform::VK_RETURN: {
+            // An editable last row saves; a push button row presses its own button; a note breaks
+            // its line; any other row moves on to the next.
+            const CEditorItem* focused = Form().FocusedItem();
+            const bool editable = dynamic_cast<const CEditItem*>(focused) != nullptr;
+            if (!shift && editable && IsLastRow(focused)) {
                 PressButton(kSaveButton);
                 return true;
             }
-            break;
+            const bool taken = CEditorFormWindow::OnKey(event);
+            if (taken || !editable)
+                return taken;
+            if (IsLastRow(focused))
+                PressButton(kSaveButton);
+            else
+                WalkRows(true);
+            return true;
+        }
         default:
             break;
         }

@@ -4,8 +4,9 @@
 
 // The editor form of an add or change view with save and cancel below it, as the keyboard meets it:
 // Tab and Shift+Tab walk every visible row and then the two buttons, round and round; Enter in the
-// last row saves (Shift+Enter there still breaks a text line); Escape cancels. Save and cancel reach
-// the parent as UM_BUTTON_PRESSED, like the strip's buttons.
+// last row saves (Shift+Enter there still breaks a note's line), in another row it moves on to the
+// next unless the row takes it (a note breaks its line, a section presses its button); Escape cancels. Save
+// and cancel reach the parent as UM_BUTTON_PRESSED, like the strip's buttons.
 class CFormWindow final : public CEditorFormWindow {
 public:
     static constexpr int kSaveButton = 12324;

@@ -14,6 +14,8 @@
 #include "views/journal/Navigation.h"
 #include "visual/LanguageText.h"
 
+#include <set>
+
 namespace {
 constexpr int kQueenStates = 4;
 constexpr int kDiseases = 33;
@@ -51,7 +53,7 @@ void CAddChangeInspectView::AddRows() {
     AddNumber(kEvacuationRow, Caption(14), kKilograms, u"check_pump_honey");
     AddNumber(kDietingRow, Caption(15), kKilograms, u"check_feeding");
     AddList(kDiseaseRow, Caption(16), 0, kDiseases, text_id::kDiseaseBase, u"check_diseases");
-    AddEdit(kNoteRow, Caption(1), EDIT_TEXT, u"check_note");
+    AddNote(kNoteRow, Caption(1), u"check_note");
     auto section = std::make_unique<CSectionItem>(LanguageText(text_id::kInspectionHousings), kHousingsRow,
                                                   &FormWindow());
     section->AttachButton(LanguageText(text_id::kAdd));
@@ -87,11 +89,16 @@ void CAddChangeInspectView::OnSectionButton(int id) {
 }
 
 void CAddChangeInspectView::AddHousingBlock() {
-    CAddHousingDialog dialog;
+    // A housing has one block in an inspection: the list offers only those it has not.
+    std::set<int> taken;
+    for (const HousingBlock& block : m_blocks)
+        if (block.id_housing != 0)
+            taken.insert(block.id_housing);
+    CAddHousingDialog dialog(std::move(taken));
     const std::optional<ChosenHousing> chosen = dialog.Run(*this);
     if (!chosen)
         return;
-    m_blocks.push_back({chosen->id_housing, chosen->name});
+    m_blocks.push_back({chosen->id_housing, chosen->name, chosen->created});
     Rebuild(BuildFrom::Rows);
     FormWindow().FocusRow(BlockRow(static_cast<int>(m_blocks.size()), kBlockHoney));
     FormWindow().SetFocus();
@@ -152,6 +159,14 @@ std::vector<InspectHousingInfo> CAddChangeInspectView::RowsAsHousings() const {
     return housings;
 }
 
+std::vector<NewHousing> CAddChangeInspectView::NewHousings() const {
+    std::vector<NewHousing> created;
+    for (std::size_t i = 0; i < m_blocks.size(); ++i)
+        if (m_blocks[i].created)
+            created.push_back({i, *m_blocks[i].created});
+    return created;
+}
+
 CAddInspectView::CAddInspectView(NavigationState* state)
     : CAddChangeInspectView(state, {NAV_ADD_INSPECT,
                                     11,
@@ -161,8 +176,8 @@ CAddInspectView::CAddInspectView(NavigationState* state)
 
 bool CAddInspectView::Store() {
     // The record id of the add form is the family's.
-    return GetInspectModel()->AddInspect(RowsAsHousings(), UserFieldValuesOfRows(),
-                                         RowsAsInspect(RecordId()));
+    return GetInspectModel()->AddInspect(RowsAsHousings(), UserFieldValuesOfRows(), RowsAsInspect(RecordId()),
+                                         NewHousings());
 }
 
 CChangeInspectView::CChangeInspectView(NavigationState* state)
@@ -187,7 +202,7 @@ void CChangeInspectView::LoadValues() {
     std::vector<HousingBlock> blocks;
     for (const InspectHousingInfo& housing : GetInspectModel()->GetInspectHousings(RecordId())) {
         const int n = static_cast<int>(blocks.size()) + 1;
-        blocks.push_back({housing.id_housing, housing.name});
+        blocks.push_back({housing.id_housing, housing.name, {}});
         for (const auto& [row, number] :
              {std::pair{kBlockHoney, housing.honey}, std::pair{kBlockBrood, housing.brood},
               std::pair{kBlockOpenBrood, housing.open_brood},
@@ -198,8 +213,14 @@ void CChangeInspectView::LoadValues() {
     SetBlocks(std::move(blocks));
 }
 
+bool CChangeInspectView::RecordExists() const {
+    const CInspectModel& inspections = *GetInspectModel();
+    return inspections.GetInspectionsOfFamily(inspections.GetInspect(RecordId()).id_family)
+               .count(RecordId()) != 0;
+}
+
 bool CChangeInspectView::Store() {
     const int id_family = GetInspectModel()->GetInspect(RecordId()).id_family;
     return GetInspectModel()->UpdateInspect(UserFieldValuesOfRows(), RecordId(), RowsAsHousings(),
-                                            RowsAsInspect(id_family));
+                                            RowsAsInspect(id_family), NewHousings());
 }

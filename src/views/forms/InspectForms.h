@@ -1,8 +1,9 @@
 #pragma once
 
-#include "journal/stores/InspectRecords.h"
+#include "journal/stores/InspectModel.h"
 #include "views/forms/AddChangeView.h"
 
+#include <optional>
 #include <vector>
 
 // What the add and change forms of an inspection share: the fixed rows 2 to 11 (date, frames,
@@ -38,10 +39,12 @@ public:
     };
     static constexpr int BlockRow(int n, int row) { return n * kBlockStride + row; }
 
-    // The housing of a block: a stored housing, or (id 0) one named only in the inspection.
+    // The housing of a block: a stored housing, or (id 0) one named only in the inspection, or (id 0
+    // with its types) a new housing that the save stores with the inspection.
     struct HousingBlock {
         int id_housing = 0;
         std::u16string name;
+        std::optional<HousingInfo> created;
     };
     const std::vector<HousingBlock>& Blocks() const { return m_blocks; }
 
@@ -56,6 +59,8 @@ protected:
     // The rows' inspection of the family, and the rows of its housing blocks.
     InspectInfo RowsAsInspect(int id_family) const;
     std::vector<InspectHousingInfo> RowsAsHousings() const;
+    // The new housings of the blocks, by their place among the housing rows.
+    std::vector<NewHousing> NewHousings() const;
 
 private:
     void AddBlock(int n, const HousingBlock& block);
@@ -73,6 +78,7 @@ public:
 protected:
     void LoadValues() override { SetBlocks({}); }
     bool Store() override;
+    bool RecordExists() const override { return FamilyExists(RecordId()); }
 };
 
 class CChangeInspectView final : public CAddChangeInspectView {
@@ -82,4 +88,5 @@ public:
 protected:
     void LoadValues() override;
     bool Store() override;
+    bool RecordExists() const override;
 };

@@ -15,7 +15,7 @@ Owned<ISetting> CAddChangePointView::Switches() {
 
 void CAddChangePointView::AddRows() {
     AddName(kNameRow, text_id::kColumnBase + 0);
-    AddEdit(kNoteRow, text_id::kColumnBase + 1, EDIT_TEXT, u"check_note");
+    AddNote(kNoteRow, text_id::kColumnBase + 1, u"check_note");
     AddUserFieldRows(USER_FIELDS_POINT, kUserFieldRow);
 }
 

@@ -35,4 +35,5 @@ public:
 protected:
     void LoadValues() override;
     bool Store() override;
+    bool RecordExists() const override { return PointExists(RecordId()); }
 };

@@ -40,7 +40,7 @@ void CAddChangeQueenBeeView::AddRows() {
     AddChoices(kBreedRow, kBreedCaption, BreedChoices());
     AddEdit(kFertRow, kFertCaption, EDIT_TEXT);
     AddEdit(kLivingRow, kLivingCaption, EDIT_CHECKBOX);
-    AddEdit(kDescriptionRow, kDescriptionCaption, EDIT_TEXT);
+    AddNote(kDescriptionRow, kDescriptionCaption);
 }
 
 bool CAddChangeQueenBeeView::RowsSayDead() const {
@@ -72,6 +72,10 @@ void CChangeQueenBeeView::LoadValues() {
     Values()[kFertRow] = queen.fert;
     Values()[kLivingRow] = queen.is_dead ? u"-" : u"+";
     Values()[kDescriptionRow] = queen.description;
+}
+
+bool CChangeQueenBeeView::RecordExists() const {
+    return GetQueenBeeModel()->GetQueenBees().count(RecordId()) != 0;
 }
 
 bool CChangeQueenBeeView::Store() {

@@ -29,6 +29,7 @@ public:
 protected:
     void LoadValues() override;
     bool Store() override;
+    bool RecordExists() const override { return FamilyExists(RecordId()); }
 };
 
 class CChangeQueenBeeView final : public CAddChangeQueenBeeView {
@@ -38,4 +39,5 @@ public:
 protected:
     void LoadValues() override;
     bool Store() override;
+    bool RecordExists() const override;
 };

@@ -1,9 +1,9 @@
 #include "views/journal/NavigationWin.h"
 
 #include "journal/stores/PointFamilyModel.h"
+#include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "platform/PopupMenu.h"
-#include "language/TextIds.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/ViewMessages.h"
 #include "visual/LanguageText.h"
@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr std::array<int, 2> kTreeEvents{EVENT_POINTS_CHANGED, EVENT_FAMILIES_CHANGED};
+constexpr std::array<int, 3> kTreeEvents{EVENT_POINTS_CHANGED, EVENT_FAMILIES_CHANGED,
+                                         EVENT_JOURNAL_RELOADED};
 
 struct MenuEntry {
     int textId;

@@ -7,8 +7,8 @@
 #include <string>
 
 // The navigation tree: points with their families. It rebuilds itself after the points or families
-// change (once per burst of events), keeping the opened points and the selection where they still
-// exist, and offers add, change and delete in its context menu.
+// change or the journal is reloaded from the file (once per burst of events), keeping the opened points and
+// the selection where they still exist, and offers add, change and delete in its context menu.
 class CNavigationWin final : public platform::Tree, public ISubscriber {
 public:
     static constexpr int kId = 0x3010;

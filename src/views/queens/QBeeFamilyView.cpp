@@ -25,10 +25,11 @@ bool CQBeeFamilyView::Accepts(int tab, int kind, int action) {
 }
 
 void CQBeeFamilyView::Fill(CInfoDrawer& cards) {
-    // Both figures count over every family of the name, so living never exceeds the total.
+    // The families of the selected point; both figures count over every family of the name at the
+    // point, so living never exceeds the total.
     std::map<std::u16string, NameCounts> byName;
     const CQueenBeeModel& queenBees = *GetQueenBeeModel();
-    for (const auto& [id_family, family] : GetPointFamilyModel()->GetFamilies()) {
+    for (const auto& [id_family, family] : GetPointFamilyModel()->GetFamiliesOfPoint(State().currentId)) {
         NameCounts& counts = byName[family.name];
         counts.id_family = id_family;
         for (const auto& [id_queen_bee, queenBee] : queenBees.GetQueenBeesOfFamily(id_family)) {

@@ -2,9 +2,10 @@
 
 #include "views/queens/QBeeView.h"
 
-// The queen bees of the families, shown while a point is selected on the queen bee tab: a card per
-// family name, in code-unit order, with the living queen bees and all queen bees of every family of
-// that name. The card stands for the family of that name with the highest id.
+// The queen bees of the selected point's families, shown while a point is selected on the queen bee
+// tab: a card per family name at the point, in code-unit order, with the living queen bees and all
+// queen bees of every family of that name there. The card stands for the family of that name with
+// the highest id.
 class CQBeeFamilyView final : public CQBeeView {
 public:
     explicit CQBeeFamilyView(NavigationState* state);

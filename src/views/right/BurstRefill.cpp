@@ -5,6 +5,7 @@
 
 CBurstRefill::CBurstRefill(platform::Window& view, std::vector<int> events)
     : m_view(view), m_events(std::move(events)) {
+    m_events.push_back(EVENT_JOURNAL_RELOADED);
     for (int event : m_events)
         GetEventManager()->Subscribe(this, event);
 }

@@ -8,9 +8,11 @@ namespace platform {
 class Window;
 }
 
-// Refills a right-hand view once per burst of journal events (a point's delete fires one per family):
-// the first event of a burst posts UM_REFILL_VIEW to the view's window, and that refill stays due until
-// the view refills. A view whose window does not exist refills when it is activated instead.
+// Refills a right-hand view (or an open manager) once per burst of journal events (a point's delete
+// fires one per family): the first event of a burst posts UM_REFILL_VIEW to the view's window, and that
+// refill stays due until the view refills. A view whose window does not exist refills when it is
+// activated instead. Besides the events given, a reload of the journal from the file always asks for a
+// refill: whatever the window shows may have changed.
 class CBurstRefill final : public ISubscriber {
 public:
     CBurstRefill(platform::Window& view, std::vector<int> events);

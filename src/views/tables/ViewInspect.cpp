@@ -1,5 +1,6 @@
 #include "views/tables/ViewInspect.h"
 
+#include "core/Clock.h"
 #include "core/Date.h"
 #include "core/Text.h"
 #include "journal/stores/InspectModel.h"
@@ -107,10 +108,12 @@ std::int64_t EndOfDay(std::int64_t instant) {
 CViewInspect::CViewInspect(NavigationState* state)
     : CViewTable(
           state,
-          {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT, text_id::kDeleteInspection, 0}, {}),
-      m_start(StartOfYear(std::time(nullptr))), m_end(std::time(nullptr)) {}
+          {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT, text_id::kDeleteInspection, 0},
+          {EVENT_HOUSINGS_CHANGED}) {}
 
 void CViewInspect::Fill(CTableDrawer& drawer) {
+    if (!m_periodPicked)
+        FollowToday();
     CRecordViewSettings settings;
     AddSwitchedColumns(drawer, kInspectionColumns, settings);
     CUserColumns userColumns(3, kUserColumnBase);
@@ -166,10 +169,7 @@ void CViewInspect::OnCreate() {
     m_startPicker.Create(host, {}, kStartPicker, WS_CHILD | WS_VISIBLE);
     m_endPicker.Create(host, {}, kEndPicker, WS_CHILD | WS_VISIBLE);
     m_applyPeriod.Create(host, {}, kApplyPeriodButton, BS_PUSHBUTTON, u">>");
-    if (m_start != 0)
-        m_startPicker.SetTime(m_start);
-    if (m_end != 0)
-        m_endPicker.SetTime(m_end);
+    ShowPeriod();
     OnSize(GetClientRect().Width(), GetClientRect().Height());
 }
 
@@ -213,4 +213,19 @@ void CViewInspect::OnCommand(int id, int code, platform::Window*) {
 void CViewInspect::ApplyPickedPeriod() {
     m_start = m_startPicker.GetTime();
     m_end = EndOfDay(m_endPicker.GetTime());
+    m_periodPicked = true;
+}
+
+void CViewInspect::FollowToday() {
+    const std::int64_t now = Now();
+    m_start = StartOfYear(now);
+    m_end = EndOfDay(now);
+    ShowPeriod();
+}
+
+void CViewInspect::ShowPeriod() {
+    if (m_start != 0 && m_startPicker.Exists())
+        m_startPicker.SetTime(m_start);
+    if (m_end != 0 && m_endPicker.Exists())
+        m_endPicker.SetTime(m_end);
 }

@@ -8,8 +8,10 @@
 #include <cstdint>
 
 // The inspections of the selected family within a period, and under them the housing rows of the
-// selected inspection. The period starts at 00:00 on 1 January of the current year and ends now; the
-// two date pickers and ">>" choose another. The housing grid and the period row sit in the band of the
+// selected inspection. Until the user picks a period with the two date pickers and ">>", the period is
+// this year's up to the end of today, taken anew at every refill: a view left open overnight or over
+// New Year follows the date. The housing rows show the housings' names of now: a change of the
+// housings refills the view. The housing grid and the period row sit in the band of the
 // inspections grid window, above its button strip.
 class CViewInspect final : public CViewTable {
 public:
@@ -49,9 +51,14 @@ private:
     void FillHousingRows(int id_journal);
     // Takes the period from the pickers: from the start day's midnight to the end of the end day.
     void ApplyPickedPeriod();
+    // The default period: from 00:00 on 1 January of this year to the end of today.
+    void FollowToday();
+    // Sets the pickers to the period when they exist.
+    void ShowPeriod();
 
-    std::int64_t m_start;
-    std::int64_t m_end;
+    std::int64_t m_start = 0;
+    std::int64_t m_end = 0;
+    bool m_periodPicked = false;
     CGridWindow m_housings;
     platform::Static m_fromLabel;
     platform::Static m_toLabel;

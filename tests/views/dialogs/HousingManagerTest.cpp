@@ -1,7 +1,9 @@
 #include "../JournalWindowFixture.h"
 #include "DialogTestSupport.h"
 #include "ScreenshotPath.h"
+#include "core/Date.h"
 #include "core/Text.h"
+#include "journal/JournalStores.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "platform/MessageBox.h"
@@ -9,8 +11,10 @@
 #include "platform/TestInput.h"
 #include "views/dialogs/HousingDialog.h"
 #include "views/dialogs/HousingManagerDialog.h"
+#include "views/forms/FormTexts.h"
 #include "views/journal/JournalWin.h"
 #include "views/journal/TreeItemData.h"
+#include "views/tables/ViewInspect.h"
 #include "visual/LanguageText.h"
 
 namespace {
@@ -241,6 +245,95 @@ TEST_F(HousingManagerTest, CancelledHousingDialogChangesNothing) {
         EXPECT_EQ(dialog.FreeList().GetCount(), 3);
     });
     EXPECT_EQ(GetHousingModel()->GetHousings(), before);
+}
+
+// A changed housing keeps a housing or frame type the lists do not offer (a type deleted since, say);
+// a listed type picked instead is stored.
+TEST_F(HousingManagerTest, AChangedHousingKeepsATypeTheListsDoNotOffer) {
+    Sql(u"UPDATE housings SET type_housing = 12, type_frame = 9 WHERE id_housing = 1");
+    ReloadStores();
+    const auto change = [&](Manager& dialog, const std::function<void(CHousingDialog&)>& steps) {
+        ClickListItem(dialog.FreeList(), IndexInList(dialog, 1));
+        QueueSteps(script, [&](platform::Window& shown) {
+            auto& housing = dynamic_cast<CHousingDialog&>(shown);
+            steps(housing);
+            ClickOn(housing.OkButton());
+        });
+        ClickOn(dialog.ButtonOf(Manager::kChangeId));
+    };
+    RunManager([&](Manager& dialog) {
+        change(dialog, [](CHousingDialog& housing) {
+            EXPECT_EQ(housing.HousingTypes().GetText(), UnlistedChoiceText(12));
+            EXPECT_EQ(housing.FrameTypes().GetText(), UnlistedChoiceText(9));
+            EXPECT_TRUE(
+                platform::SaveScreenshot(housing, ScreenshotPath("housing-dialog-unlisted-types.png")));
+            ClickOn(housing.Name());
+            platform::test::Key(platform::VK_END);
+            platform::test::Type(u" 2");
+        });
+        EXPECT_EQ(GetHousingModel()->GetHousing(1), (HousingInfo{u"Alma hive 2", 0, 12, 9, false}));
+        change(dialog, [](CHousingDialog& housing) { housing.HousingTypes().SetCurSel(2); });
+    });
+    EXPECT_EQ(GetHousingModel()->GetHousing(1), (HousingInfo{u"Alma hive 2", 0, 2, 9, false}));
+    EXPECT_EQ(FileValue(u"SELECT type_housing||'/'||type_frame FROM housings WHERE id_housing=1"), u"2/9");
+}
+
+// The housing rows of an inspection show a housing by its name of now: renamed in the manager, it shows
+// the new name in the inspections table at once, not after a restart.
+TEST_F(HousingManagerTest, AHousingRenamedInTheManagerShowsItsNewNameInTheInspectionsTable) {
+    ExpandPoint(1);
+    ClickTreeItem({KIND_FAMILY, 1});
+    auto* inspections = dynamic_cast<CViewInspect*>(Current());
+    ASSERT_NE(inspections, nullptr);
+    inspections->StartPicker().SetTime(ParseDate(u"01.05.2024"));
+    inspections->EndPicker().SetTime(ParseDate(u"15.05.2024"));
+    ClickAt(inspections->ApplyPeriodButton(), {10, 10});
+    const auto housingNames = [&] {
+        ClickAt(inspections->GridWindow(), {20, inspections->GridWindow().Grid().Drawer().BandHeight() + 21});
+        std::vector<std::u16string> names;
+        CTableDrawer& drawer = inspections->HousingGrid().Grid().Drawer();
+        for (const auto& row : drawer.Rows())
+            names.push_back(drawer.CellText(*row, CViewInspect::kHousingNameColumn));
+        return names;
+    };
+    EXPECT_EQ(housingNames(), (std::vector<std::u16string>{u"Dadant 1", u"Dadant 7"}));
+    RunManager([&](Manager& dialog) {
+        ClickTreeNode(dialog.FamilyTree(), TreeItemOf(dialog, Manager::kHousingItem, 4));
+        QueueSteps(script, [&](platform::Window& shown) {
+            auto& housing = dynamic_cast<CHousingDialog&>(shown);
+            ClickOn(housing.Name());
+            platform::test::Key(platform::VK_END);
+            platform::test::Type(u" blue");
+            ClickOn(housing.OkButton());
+        });
+        ClickOn(dialog.ButtonOf(Manager::kChangeId));
+    });
+    platform::test::Pump();
+    // The table refilled after the change: no row is selected, and so no housing rows are shown.
+    EXPECT_EQ(inspections->GridWindow().SelectedRow(), nullptr);
+    EXPECT_TRUE(inspections->HousingGrid().Grid().Drawer().Rows().empty());
+    EXPECT_EQ(housingNames(), (std::vector<std::u16string>{u"Dadant 1", u"Dadant 7 blue"}));
+    EXPECT_EQ(GetInspectModel()->GetInspectHousings(2).back().name, u"Dadant 7 blue");
+}
+
+// A reload of the journal from the file (after a recovery) fills the open manager again.
+TEST_F(HousingManagerTest, AReloadOfTheJournalFillsTheOpenManagerAgain) {
+    RunManager([&](Manager& dialog) {
+        ClickListItem(dialog.FreeList(), IndexInList(dialog, 2));
+        ASSERT_EQ(dialog.ShownHousing(), 2);
+        Sql(u"INSERT INTO housings(id_housing,name,id_family,type_housing,type_frame,is_delete) VALUES "
+            u"(7,'Aster hive',0,0,0,0)");
+        Sql(u"UPDATE housings SET is_delete = 1 WHERE id_housing = 2");
+        Sql(u"UPDATE housings SET name = 'Dadant 8' WHERE id_housing = 4");
+        ReloadJournalStores();
+        platform::test::Pump();
+        EXPECT_NE(IndexInList(dialog, 7), -1);
+        EXPECT_EQ(IndexInList(dialog, 2), -1);
+        EXPECT_EQ(dialog.FamilyTree().GetItemText(TreeItemOf(dialog, Manager::kHousingItem, 4)), u"Dadant 8");
+        // The housing shown is gone: nothing is shown.
+        EXPECT_EQ(dialog.ShownHousing(), 0);
+        EXPECT_EQ(dialog.Detail(Manager::kNameId).GetText(), u"");
+    });
 }
 
 namespace {

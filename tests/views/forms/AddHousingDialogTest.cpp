@@ -2,11 +2,17 @@
 
 #include "Database/Database.h"
 #include "FormFixture.h"
+#include "ScreenshotPath.h"
+#include "core/Text.h"
+#include "dialogs/DialogTestSupport.h"
 #include "journal/stores/HousingModel.h"
+#include "journal/stores/InspectModel.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
+#include "platform/Screenshot.h"
 #include "platform/TestInput.h"
 #include "views/forms/InspectForms.h"
+#include "views/journal/JournalWin.h"
 #include "views/tables/ViewTable.h"
 #include "visual/LanguageText.h"
 
@@ -95,7 +101,7 @@ TEST_F(AddHousingDialogTest, PagesListTheTypesAndEveryHousingAndTypingSelectsByN
     });
 }
 
-TEST_F(AddHousingDialogTest, TheNewHousingPageStoresTheChosenTypes) {
+TEST_F(AddHousingDialogTest, TheNewHousingIsStoredWithTheInspectionAndItsChosenTypes) {
     script.QueueDialog([](platform::Window& window) {
         auto& dialog = dynamic_cast<Dialog&>(window);
         TypeHousingName(dialog, u"Warre 1");
@@ -103,31 +109,141 @@ TEST_F(AddHousingDialogTest, TheNewHousingPageStoresTheChosenTypes) {
         dialog.FrameTypes().SetCurSel(2);
         return ClickHousingOk(dialog);
     });
+    const auto housings = GetHousingModel()->GetHousings();
     ClickSectionButton(CAddChangeInspectView::kHousingsRow);
-    const auto& blocks = CurrentAs<CAddInspectView>()->Blocks();
-    ASSERT_EQ(blocks.size(), 1u);
-    const HousingInfo housing = GetHousingModel()->GetHousing(blocks[0].id_housing);
+    ASSERT_EQ(CurrentAs<CAddInspectView>()->Blocks().size(), 1u);
+    EXPECT_EQ(Form().Form().ItemCaption(CAddChangeInspectView::BlockRow(1, 0)), u"Warre 1");
+    // Nothing is written before the inspection is saved.
+    EXPECT_EQ(GetHousingModel()->GetHousings(), housings);
+
+    ClickFormButton(CFormWindow::kSaveButton);
+    ExpectBrowsingView();
+    const auto inspections = GetInspectModel()->GetInspectionsOfFamily(2);
+    const auto rows = GetInspectModel()->GetInspectHousings(inspections.rbegin()->first);
+    ASSERT_EQ(rows.size(), 1u);
+    const HousingInfo housing = GetHousingModel()->GetHousing(rows[0].id_housing);
     EXPECT_EQ(housing.name, u"Warre 1");
     EXPECT_EQ(housing.id_family, 0);
     EXPECT_EQ(housing.type_housing, std::next(GetHousingModel()->GetTypes(false).begin(), 1)->first);
     EXPECT_EQ(housing.type_frame, std::next(GetHousingModel()->GetTypes(true).begin(), 2)->first);
+    EXPECT_EQ(FileValue(u"SELECT name FROM housings WHERE id_housing = " + text::FromInt(rows[0].id_housing)),
+              u"Warre 1");
 }
 
-TEST_F(AddHousingDialogTest, ANewHousingThatCannotBeStoredKeepsTheDialogOpen) {
-    bool stillOpen = false;
-    script.QueueDialog([&](platform::Window& window) {
+// Whichever statement of the save fails, neither the new housing nor the inspection is left; the form
+// stays as typed, and the next save stores both.
+TEST_F(AddHousingDialogTest, ANewHousingIsStoredAllOrNothingWithTheInspection) {
+    script.QueueDialog([](platform::Window& window) {
         auto& dialog = dynamic_cast<Dialog&>(window);
         TypeHousingName(dialog, u"Warre 2");
-        CRequestFault::FailRequest(1);
-        ClickHousingOk(dialog);
-        CRequestFault::FailRequest(0);
-        stillOpen = dialog.Exists() && dialog.NameEdit().GetText() == u"Warre 2";
-        return platform::IDCANCEL;
+        return ClickHousingOk(dialog);
     });
-    const auto housings = GetHousingModel()->GetHousings();
     ClickSectionButton(CAddChangeInspectView::kHousingsRow);
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(script.Boxes().size(), 1u);
+    const auto housings = GetHousingModel()->GetHousings();
+    const auto inspections = GetInspectModel()->GetInspectionsOfFamily(2);
+    const std::u16string housingsInFile = FileValue(u"SELECT count(*) FROM housings");
+    int failing = 1;
+    for (; failing < 40; ++failing) {
+        script.ClearBoxes();
+        CRequestFault::FailRequest(failing);
+        ClickFormButton(CFormWindow::kSaveButton);
+        CRequestFault::FailRequest(0);
+        platform::test::Pump();
+        if (CurrentAs<CAddInspectView>() == nullptr)
+            break; // stored: the armed statement came after the save's
+        SCOPED_TRACE(failing);
+        EXPECT_EQ(script.Boxes().size(), 1u);
+        EXPECT_EQ(GetHousingModel()->GetHousings(), housings);
+        EXPECT_EQ(GetInspectModel()->GetInspectionsOfFamily(2), inspections);
+        EXPECT_EQ(FileValue(u"SELECT count(*) FROM housings"), housingsInFile);
+    }
+    EXPECT_GT(failing, 3); // the housing, the inspection and its row at least
+    ExpectBrowsingView();
+    EXPECT_EQ(GetHousingModel()->GetHousings().size(), housings.size() + 1);
+    EXPECT_EQ(GetInspectModel()->GetInspectionsOfFamily(2).size(), inspections.size() + 1);
+}
+
+// The new housing goes with the inspection: cancelling either form leaves none behind.
+TEST_F(AddHousingDialogTest, CancellingTheInspectionLeavesNoNewHousing) {
+    const auto housings = GetHousingModel()->GetHousings();
+    const std::u16string housingsInFile = FileValue(u"SELECT count(*) FROM housings");
+    for (const int action : {NAV_ADD_INSPECT, NAV_CHANGE_INSPECT}) {
+        SCOPED_TRACE(action);
+        Journal().SendMsg(UM_NAVIGATE, action, action == NAV_ADD_INSPECT ? 2 : 3);
+        platform::test::Pump();
+        script.QueueDialog([](platform::Window& window) {
+            auto& dialog = dynamic_cast<Dialog&>(window);
+            TypeHousingName(dialog, u"Warre 3");
+            return ClickHousingOk(dialog);
+        });
+        ClickSectionButton(CAddChangeInspectView::kHousingsRow);
+        ASSERT_EQ(dynamic_cast<CAddChangeInspectView&>(Form()).Blocks().size(), 1u);
+        ClickFormButton(CFormWindow::kCancelButton);
+        ExpectBrowsingView();
+        EXPECT_EQ(GetHousingModel()->GetHousings(), housings);
+        EXPECT_EQ(FileValue(u"SELECT count(*) FROM housings"), housingsInFile);
+    }
+}
+
+TEST_F(AddHousingDialogTest, TheListPageSearchesWithItsOwnTextAndSelectsNothingWhenNoNameMatches) {
+    WithDialog([](Dialog& dialog) {
+        TypeHousingName(dialog, u"Langstroth 9"); // a new housing's name
+        ChooseHousingPage(dialog, Dialog::PAGE_EXISTING);
+        EXPECT_EQ(dialog.NameEdit().GetText(), u"");
+        EXPECT_EQ(dialog.List().GetCurSel(), 0);
+        TypeHousingName(dialog, u"Hive 9");
+        EXPECT_EQ(dialog.List().GetCurSel(), -1);
+        EXPECT_TRUE(platform::SaveScreenshot(dialog, ScreenshotPath("add-housing-list-no-match.png")));
+        EXPECT_FALSE(dialog.OkButton().IsEnabled());
+        // Enter asks for OK, which adds nothing without a housing selected.
+        platform::test::Key(platform::VK_RETURN, u'\r');
+        platform::test::Pump();
+        EXPECT_FALSE(dialog.HasEnded());
+        // A click on a housing is a choice again.
+        ClickListItem(dialog.List(), 1);
+        EXPECT_EQ(dialog.List().GetCurSel(), 1);
+        EXPECT_TRUE(dialog.OkButton().IsEnabled());
+        // Each page finds its own text again.
+        ChooseHousingPage(dialog, Dialog::PAGE_UNRECORDED);
+        EXPECT_EQ(dialog.NameEdit().GetText(), u"Langstroth 9");
+        ChooseHousingPage(dialog, Dialog::PAGE_EXISTING);
+        EXPECT_EQ(dialog.NameEdit().GetText(), u"Hive 9");
+        EXPECT_EQ(dialog.List().GetCurSel(), -1);
+    });
     EXPECT_TRUE(CurrentAs<CAddInspectView>()->Blocks().empty());
-    EXPECT_EQ(GetHousingModel()->GetHousings(), housings);
+}
+
+// A housing has one block in an inspection: the list offers only the housings it does not have yet, in
+// a new inspection and in a stored one alike.
+TEST_F(AddHousingDialogTest, TheListLeavesOutTheHousingsTheInspectionHas) {
+    Sql(u"INSERT INTO "
+        u"inspect(id_journal,id_housing,name_housing,honey,brood,open_brood,close_brood,goods_honey) "
+        u"VALUES (3,6,'',1,1,0,0,0)");
+    ReloadStores();
+    const auto listed = [this] {
+        std::vector<std::u16string> names;
+        WithDialog([&](Dialog& dialog) {
+            ChooseHousingPage(dialog, Dialog::PAGE_EXISTING);
+            for (int i = 0; i < dialog.List().GetCount(); ++i)
+                names.push_back(dialog.List().GetItemText(i));
+        });
+        return names;
+    };
+    const auto pickHive7 = [](platform::Window& window) {
+        auto& dialog = dynamic_cast<Dialog&>(window);
+        ChooseHousingPage(dialog, Dialog::PAGE_EXISTING);
+        TypeHousingName(dialog, u"Hive 7");
+        return ClickHousingOk(dialog);
+    };
+    script.QueueDialog(pickHive7);
+    ClickSectionButton(CAddChangeInspectView::kHousingsRow);
+    ASSERT_EQ(CurrentAs<CAddInspectView>()->Blocks().size(), 1u);
+    EXPECT_EQ(listed(), (std::vector<std::u16string>{u"Hive 8", u"Apple box"}));
+
+    ClickFormButton(CFormWindow::kCancelButton);
+    ExpectBrowsingView();
+    Journal().SendMsg(UM_NAVIGATE, NAV_CHANGE_INSPECT, 3);
+    platform::test::Pump();
+    ASSERT_NE(CurrentAs<CChangeInspectView>(), nullptr);
+    EXPECT_EQ(listed(), (std::vector<std::u16string>{u"Hive 7", u"Apple box"}));
 }

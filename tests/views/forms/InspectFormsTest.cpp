@@ -1,6 +1,7 @@
 #include "views/forms/InspectForms.h"
 
 #include "FormFixture.h"
+#include "core/Clock.h"
 #include "core/Date.h"
 #include "core/SettingsKeys.h"
 #include "core/Text.h"
@@ -12,6 +13,7 @@
 #include "platform/TestInput.h"
 #include "views/dialogs/AddHousingDialog.h"
 #include "views/journal/JournalTreeView.h"
+#include "views/tables/ViewInspect.h"
 #include "views/tables/ViewTable.h"
 #include "visual/LanguageText.h"
 
@@ -195,19 +197,92 @@ TEST_F(InspectFormTest, HousingsEventRebuildsTheBlocksKeepingTypedValues) {
     EXPECT_EQ(FocusedRowId(), Block(1, Inspect::kBlockHoney));
 }
 
-TEST_F(InspectFormTest, NewHousingPageStoresAFreeHousingAndItsBlock) {
+TEST_F(InspectFormTest, NewHousingPageStoresAFreeHousingAndItsBlockWithTheInspection) {
     ShowInspectionsOf(2, 1);
     ClickTableButton(CViewTable::kAddButton);
     script.QueueDialog(PickHousing(CAddHousingDialog::PAGE_NEW, u"Langstroth 3"));
     ClickSectionButton(Inspect::kHousingsRow);
-    const auto free = GetHousingModel()->GetHousingsOfFamily(0);
-    const auto added = std::find_if(free.begin(), free.end(),
-                                    [](const auto& entry) { return entry.second.name == u"Langstroth 3"; });
-    ASSERT_NE(added, free.end());
+    const auto named = [](const auto& entry) { return entry.second.name == u"Langstroth 3"; };
+    const auto before = GetHousingModel()->GetHousingsOfFamily(0);
+    EXPECT_EQ(std::find_if(before.begin(), before.end(), named), before.end());
     ClickFormButton(kSave);
     ExpectBrowsingView();
+    const auto free = GetHousingModel()->GetHousingsOfFamily(0);
+    const auto added = std::find_if(free.begin(), free.end(), named);
+    ASSERT_NE(added, free.end());
     const auto inspections = GetInspectModel()->GetInspectionsOfFamily(2);
     const auto housings = GetInspectModel()->GetInspectHousings(inspections.rbegin()->first);
     ASSERT_EQ(housings.size(), 1u);
     EXPECT_EQ(housings[0].id_housing, added->first);
+}
+
+namespace {
+// An instant of a local day, hours and minutes after its midnight: that day in every time zone.
+std::int64_t At(int day, int month, int year, int hour, int minute = 0) {
+    return text::LocalMidnight(day, month, year) + hour * 3600 + minute * 60;
+}
+
+std::vector<std::u16string> ShownDates(CViewTable& table) {
+    std::vector<std::u16string> dates;
+    CTableDrawer& drawer = table.GridWindow().Grid().Drawer();
+    for (const auto& row : drawer.Rows())
+        dates.push_back(drawer.CellText(*row, CViewInspect::kDateColumn));
+    return dates;
+}
+} // namespace
+
+TEST_F(InspectFormTest, TheDefaultPeriodFollowsTheDateAtEachRefill) {
+    std::int64_t now = 0;
+    const ScopedClock clock([&now] { return now; });
+    // The table is shown on one day and the inspection saved on the next, on the day the form offers.
+    struct Case {
+        const char* what;
+        std::int64_t shown;
+        std::int64_t saved;
+        std::vector<std::u16string> before;
+        std::vector<std::u16string> after;
+    };
+    const Case cases[] = {
+        {"overnight", At(10, 6, 2025, 23, 30), At(11, 6, 2025, 8), {}, {u"11.06.2025"}},
+        {"over New Year", At(31, 12, 2025, 23), At(1, 1, 2026, 0, 30), {u"11.06.2025"}, {u"01.01.2026"}},
+    };
+    ExpandPoint(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        now = c.shown;
+        ClickTreeItem({KIND_POINT, 1});
+        ClickTreeItem({KIND_FAMILY, 2});
+        EXPECT_EQ(ShownDates(Table()), c.before);
+        now = c.saved;
+        ClickTableButton(CViewTable::kAddButton);
+        EXPECT_EQ(RowValue(Inspect::kDateRow), FormatDate(c.saved));
+        ClickFormButton(kSave);
+        ExpectBrowsingView();
+        auto* inspections = dynamic_cast<CViewInspect*>(Current());
+        ASSERT_NE(inspections, nullptr);
+        EXPECT_EQ(ShownDates(*inspections), c.after);
+        EXPECT_EQ(FormatDate(inspections->PeriodStart()), u"01.01." + c.after.back().substr(6));
+        EXPECT_EQ(FormatDate(inspections->StartPicker().GetTime()), FormatDate(inspections->PeriodStart()));
+        EXPECT_EQ(FormatDate(inspections->EndPicker().GetTime()), FormatDate(c.saved));
+    }
+}
+
+TEST_F(InspectFormTest, APickedPeriodStaysWhenTheDateChanges) {
+    std::int64_t now = At(10, 6, 2025, 12);
+    const ScopedClock clock([&now] { return now; });
+    ShowInspectionsOf(1, 1);
+    auto* inspections = dynamic_cast<CViewInspect*>(Current());
+    ASSERT_NE(inspections, nullptr);
+    EXPECT_TRUE(ShownDates(*inspections).empty());
+    inspections->StartPicker().SetTime(ParseDate(u"01.05.2024"));
+    inspections->EndPicker().SetTime(ParseDate(u"15.05.2024"));
+    ClickAt(inspections->ApplyPeriodButton(), {10, 10});
+    EXPECT_EQ(ShownDates(*inspections), (std::vector<std::u16string>{u"01.05.2024", u"15.05.2024"}));
+
+    now = At(2, 1, 2026, 9);
+    ClickTreeItem({KIND_POINT, 1});
+    ClickTreeItem({KIND_FAMILY, 1});
+    ASSERT_EQ(Current(), inspections);
+    EXPECT_EQ(ShownDates(*inspections), (std::vector<std::u16string>{u"01.05.2024", u"15.05.2024"}));
+    EXPECT_EQ(FormatDate(inspections->StartPicker().GetTime()), u"01.05.2024");
 }

@@ -305,3 +305,49 @@ TEST_F(FormTest, EveryFormStaysAsTypedWhenItsCommandFails) {
         ReloadStores();
     }
 }
+
+// A record without a name would be an empty row of the tree: save refuses an empty name, as the tree's
+// rename does, says which row needs it and keeps the form.
+TEST_F(FormTest, AnEmptyNameIsRefusedWithAMessage) {
+    struct Case {
+        int action;
+        int id;
+        int nameRow;
+        TextId caption;
+    };
+    const Case cases[] = {
+        {NAV_ADD_POINT, 0, CAddChangePointView::kNameRow, text_id::kColumnBase + 0},
+        {NAV_CHANGE_POINT, 1, CAddChangePointView::kNameRow, text_id::kColumnBase + 0},
+        {NAV_ADD_FAMILY, 1, CAddChangeFamilyView::kNameRow, text_id::kColumnBase + 2},
+        {NAV_CHANGE_FAMILY, 1, CAddChangeFamilyView::kNameRow, text_id::kColumnBase + 2},
+        {NAV_ADD_QUEEN_BEE, 1, 2, text_id::kQueenBeeTextBase + 9},
+    };
+    SeedJournal();
+    OpenJournal();
+    const auto points = GetPointFamilyModel()->GetPoints();
+    const auto families = GetPointFamilyModel()->GetFamilies();
+    const auto queens = GetQueenBeeModel()->GetQueenBees();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Journal().SendMsg(UM_NAVIGATE, c.action, c.id);
+        platform::test::Pump();
+        ClickRow(c.nameRow);
+        for (int key : {platform::VK_BACK, platform::VK_DELETE})
+            for (int i = 0; i < 20; ++i)
+                platform::test::Key(key);
+        platform::test::Pump();
+        ASSERT_EQ(RowValue(c.nameRow), u"");
+        script.ClearBoxes();
+        ClickFormButton(kSave);
+        platform::test::Pump();
+        ASSERT_EQ(script.Boxes().size(), 1u);
+        EXPECT_EQ(script.Boxes()[0].text, FormatFormText(text_id::kNameMissing, LanguageText(c.caption), {}));
+        ASSERT_NE(dynamic_cast<CAddChangeView*>(Current()), nullptr);
+        EXPECT_EQ(FocusedRowId(), c.nameRow);
+        ClickFormButton(kCancel);
+        ExpectBrowsingView();
+    }
+    EXPECT_EQ(GetPointFamilyModel()->GetPoints(), points);
+    EXPECT_EQ(GetPointFamilyModel()->GetFamilies(), families);
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBees(), queens);
+}

@@ -1,6 +1,7 @@
 #include "QueenBeeViewsFixture.h"
 #include "core/Date.h"
 #include "core/Text.h"
+#include "journal/JournalStores.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "language/TextIds.h"
@@ -13,6 +14,8 @@
 #include "views/queens/QBeeInspectView.h"
 #include "views/queens/QBeePointView.h"
 #include "visual/LanguageText.h"
+
+#include <functional>
 
 using platform::RectOfSize;
 using Lines = std::vector<std::u16string>;
@@ -55,23 +58,30 @@ TEST_F(QueenBeeViewsTest, PointViewCountsQueenlessFamiliesAndLivingQueenBeesPerP
     EXPECT_EQ(CardLines(1), (Lines{u"Heath", Figure(0, 0), Figure(1, 2)}));
 }
 
-TEST_F(QueenBeeViewsTest, FamilyViewKeepsOneCardPerNameAndCountsEveryFamilyOfIt) {
+TEST_F(QueenBeeViewsTest, FamilyViewShowsThePointsFamiliesOneCardPerNameCountingEveryFamilyOfItThere) {
     SeedQueenBees();
     OpenQueenTab();
     SelectPoint(1);
     ASSERT_NE(dynamic_cast<CQBeeFamilyView*>(&QueenView()), nullptr);
     EXPECT_EQ(View().State().viewCode, VIEW_QUEEN_BEES_OF_POINT);
-    // Both Ambers make one card, standing for the higher id; living and total count over both.
-    EXPECT_EQ(CardIds(), (std::vector<int>{4, 2, 3, 5}));
-    EXPECT_EQ(CardLines(0), (Lines{u"Amber", Figure(2, 3), Figure(3, 4)}));
+    // Only Linden Grove's families: the Amber of Heath counts at Heath.
+    EXPECT_EQ(CardIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(CardLines(0), (Lines{u"Amber", Figure(2, 1), Figure(3, 2)}));
     EXPECT_EQ(CardLines(1), (Lines{u"Birch", Figure(2, 0), Figure(3, 1)}));
     EXPECT_EQ(CardLines(2), (Lines{u"Clover", Figure(2, 0), Figure(3, 0)}));
-    EXPECT_EQ(CardLines(3), (Lines{u"Dawn", Figure(2, 1), Figure(3, 1)}));
+    SelectPoint(2);
+    EXPECT_EQ(CardIds(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(CardLines(0), (Lines{u"Amber", Figure(2, 2), Figure(3, 2)}));
+    EXPECT_EQ(CardLines(1), (Lines{u"Dawn", Figure(2, 1), Figure(3, 1)}));
 
+    // Two families of one name at the point make one card, standing for the higher id; living and
+    // total count over both.
     GetPointFamilyModel()->RenameFamily(5, u"Amber");
     platform::test::Pump();
-    EXPECT_EQ(CardIds(), (std::vector<int>{5, 2, 3}));
-    EXPECT_EQ(CardLines(0), (Lines{u"Amber", Figure(2, 4), Figure(3, 5)}));
+    EXPECT_EQ(CardIds(), (std::vector<int>{5}));
+    EXPECT_EQ(CardLines(0), (Lines{u"Amber", Figure(2, 3), Figure(3, 3)}));
+    SelectPoint(70000);
+    EXPECT_TRUE(CardIds().empty());
 }
 
 TEST_F(QueenBeeViewsTest, InspectViewShowsTheFamilysQueenBeesWithTheirDetails) {
@@ -203,7 +213,7 @@ TEST_F(QueenBeeViewsTest, CardButtonOpensTheManagerOnTheCardsRecord) {
     ClickCardButton(1);
     ClickCardButton(2);
     SelectPoint(2);
-    ClickCardButton(3);
+    ClickCardButton(1); // Dawn, the second family of Heath
     SelectFamily(2, 4);
     ClickCardButton(1);
     // Ids stay whole: the point 70,000 is not cut to 16 bits on the way.
@@ -257,4 +267,37 @@ TEST_F(QueenBeeViewsTest, InTheProgramsJournalWindowACardOpensTheManagerAndChang
     ClickStripButton(dynamic_cast<CQBeeInspectView&>(QueenView()), CQBeeInspectView::kChangeButton);
     EXPECT_NE(dynamic_cast<CChangeQueenBeeView*>(TreeView().CurrentView()), nullptr);
     EXPECT_EQ(TreeView().State().currentId, 2);
+}
+
+// After a recovery the stores are loaded again from the file: each card view shows what the file holds
+// then, without waiting for another event.
+TEST_F(QueenBeeViewsTest, AReloadOfTheJournalRefillsTheCardsShown) {
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        const char16_t* sql;
+        Lines firstCard;
+    };
+    const Case cases[] = {
+        {"points", [] {}, u"UPDATE points SET name = 'Linden Hill' WHERE id_point = 1",
+         Lines{u"Linden Hill", Figure(0, 2), Figure(1, 1)}},
+        {"families", [this] { SelectPoint(1); }, u"UPDATE queen_bee SET is_dead = 0 WHERE id_queen_bee = 2",
+         Lines{u"Amber", Figure(2, 2), Figure(3, 2)}},
+    };
+    SeedQueenBees();
+    OpenQueenTab();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.show();
+        Sql(c.sql);
+        ReloadJournalStores();
+        platform::test::Pump();
+        EXPECT_EQ(CardLines(0), c.firstCard);
+    }
+    SelectFamily(1, 1);
+    EXPECT_EQ(CardIds(), (std::vector<int>{1, 2}));
+    Sql(u"DELETE FROM queen_bee WHERE id_queen_bee = 1");
+    ReloadJournalStores();
+    platform::test::Pump();
+    EXPECT_EQ(CardIds(), (std::vector<int>{2}));
 }
