@@ -56,11 +56,12 @@ bool CApplication::InitInstance() {
     const std::uintmax_t journalBytes = std::filesystem::file_size(kJournalFileName, noSize);
     if (!CheckJournalAtStart(kJournalFileName, progress.CheckReporter(noSize ? 0 : journalBytes)))
         return false;
-    GetJournalBackups(); // from here on the journal's writes are backed up
-
     GetDatabaseManager()->Init();
     AddComponent(new CSettingsComponent());
     AddComponent(new CJournalComponent(progress.Reporter()));
+    // From here on the journal's writes are backed up: giving a new journal its built-in types during the
+    // load is part of making it, no change of the user's.
+    GetJournalBackups();
 
     std::vector<ComponentSettings> settings;
     std::vector<NamedVisualComponent> visuals;

@@ -32,18 +32,26 @@ long long ExpectedStoreRows(IDatabase& database) {
 }
 
 // A journal without types and housings (a new one) gets the built-in types before the housings store
-// reads them.
-void AddBuiltInTypes() {
+// reads them. Any other load writes nothing, so it counts as no change of the journal (no backup).
+void AddBuiltInTypes(IDatabase& database) {
+    CTypeHousingsTable housingTypes;
+    CTypeFrameTable frameTypes;
+    const bool housingTypesNeeded = housingTypes.NeedsBuiltInTypes(database);
+    const bool frameTypesNeeded = frameTypes.NeedsBuiltInTypes(database);
+    if (!housingTypesNeeded && !frameTypesNeeded)
+        return;
     CJournalCommand command(u"Add Built-in Types");
-    CTypeHousingsTable().AddBuiltInTypes(command.Database());
-    CTypeFrameTable().AddBuiltInTypes(command.Database());
+    if (housingTypesNeeded)
+        housingTypes.AddBuiltInTypes(command.Database());
+    if (frameTypesNeeded)
+        frameTypes.AddBuiltInTypes(command.Database());
     command.Commit();
 }
 } // namespace
 
 void LoadJournalStores(const LoadReport& report) {
     JournalConnection database; // one open for the whole load: each store's load shares it
-    AddBuiltInTypes();
+    AddBuiltInTypes(*database);
     LoadProgressMeter meter(ExpectedStoreRows(*database), report);
     meter.Report();
     CreateJournalIndexes(*database);

@@ -23,11 +23,13 @@ void CTypeTable::Insert(IDatabase& database) {
     Run(database, u"INSERT INTO ", u"(id_type, name) VALUES(?, ?)", {record.id_type, record.name});
 }
 
-void CTypeTable::AddBuiltInTypes(IDatabase& database) {
+bool CTypeTable::NeedsBuiltInTypes(IDatabase& database) {
     const RowSet any = database.ExecRequest(u"SELECT EXISTS(SELECT 1 FROM " + GetName() +
                                             u") OR EXISTS(SELECT 1 FROM housings);");
-    if (database.LastRequestFailed() || FirstInt64(any) != 0)
-        return;
+    return !database.LastRequestFailed() && FirstInt64(any) == 0;
+}
+
+void CTypeTable::AddBuiltInTypes(IDatabase& database) {
     std::u16string rows;
     for (int id_type = 0; id_type <= m_lastBuiltIn; ++id_type)
         rows += (id_type == 0 ? u"(" : u",(") + text::FromInt(id_type) + u",'')";

@@ -31,9 +31,11 @@ public:
     void Insert(IDatabase& database) override;
     void Delete(IDatabase& database) override;
 
-    // Gives the table its built-in rows (ids 0 to the last built-in one, no name) while it holds no type and
-    // the journal no housing: a new journal gets them as an upgraded one has them, and no hive that
-    // already holds one of their ids, untyped, takes a type it never had.
+    // Whether the table should get its built-in rows: it holds no type and the journal no housing. A new
+    // journal gets them as an upgraded one has them, and no hive that already holds one of their ids,
+    // untyped, takes a type it never had.
+    bool NeedsBuiltInTypes(IDatabase& database);
+    // Adds the built-in rows: ids 0 to the last built-in one, no name.
     void AddBuiltInTypes(IDatabase& database);
 
 private:
