@@ -51,6 +51,8 @@ inline constexpr TextId kSwitchToOpenJournal = 283;
 inline constexpr TextId kDefaultsQuestion = 4097;
 inline constexpr TextId kColumnName = 4098;
 inline constexpr TextId kColumnType = 4099;
+// A user column refused because the table has one of that name: "%s" the name.
+inline constexpr TextId kColumnNameTaken = 4100;
 inline constexpr TextId kSettingsHeader = 4353;
 inline constexpr TextId kLanguageLabel = 4354;
 inline constexpr TextId kPrinterLabel = 4355;
@@ -112,6 +114,8 @@ inline constexpr TextId kDeleteHousing = 8460;
 // What a form says of a value its column cannot hold: "%s" the row's caption, "%d" the limit.
 inline constexpr TextId kTextTooLong = 8464;
 inline constexpr TextId kNumberTooLarge = 8465;
+// A change form saved after its record was deleted.
+inline constexpr TextId kRecordDeletedMeanwhile = 8466;
 
 inline constexpr TextId kJournalTab = 8704;
 inline constexpr TextId kQueenBeesTab = 8705;
@@ -138,9 +142,10 @@ inline constexpr TextId kQueenBeeTextBase = 9216;
 // A mother refused because she is the queen bee herself or one of her descendants.
 inline constexpr TextId kMotherWouldBeDescendant = 9243;
 
-// The box after an unexpected failure: caption and question.
+// The box after an unexpected failure: caption and question; the one message of a failure during start-up.
 inline constexpr TextId kCrashCaption = 12544;
 inline constexpr TextId kCrashQuestion = 12545;
+inline constexpr TextId kCrashAtStart = 12546;
 
 struct Range {
     TextId first;
@@ -152,7 +157,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {1, 36},      // buttons, field types, weekdays 16-22, months 23-34
     {257, 259},   // main window, journal, settings
     {272, 283},   // start-up window and the messages of a refused start
-    {4097, 4099}, // defaults question, column dialog labels
+    {4097, 4100}, // defaults question, column dialog labels, a column name taken
     {4353, 4355}, // main settings
     {4609, 4612}, // journal settings
     {4865, 4868}, // view settings
@@ -161,7 +166,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {8193, 8193}, // tree style
     {8208, 8214}, // questions, housing dialogs, period
     {8448, 8460}, // navigation menu and form titles
-    {8464, 8465}, // values a form cannot store
+    {8464, 8466}, // values a form cannot store, a record deleted meanwhile
     {8704, 8705}, // journal tabs
     {8720, 8733}, // family types
     {8736, 8743}, // housing types
@@ -173,7 +178,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {9216, 9243}, // queen bee texts
     {9248, 9281}, // breeds
     // the box after an unexpected failure
-    {12544, 12545},
+    {12544, 12546},
 };
 
 } // namespace text_id

@@ -188,9 +188,9 @@ bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& housings, 
     return command.Commit();
 }
 
-bool CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
-                                  const std::vector<InspectHousingInfo>& housings,
-                                  const InspectInfo& inspect) {
+ChangeResult CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
+                                          const std::vector<InspectHousingInfo>& housings,
+                                          const InspectInfo& inspect) {
     CJournalCommand command(u"Update Inspect");
     CChangeInspectOperation operation;
     operation.content.id_journal = id_journal;
@@ -205,7 +205,7 @@ bool CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
         OfferLatest(stored.id_family, id_journal, true);
     });
     command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
-    return command.Commit();
+    return command.CommitChange(operation.content.exists);
 }
 
 void CInspectModel::DeleteInspect(int id_journal) {

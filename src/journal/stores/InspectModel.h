@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/operations/UserFieldValues.h"
+#include "journal/command/ChangeResult.h"
 #include "journal/stores/InspectRecords.h"
 #include "journal/stores/JournalEntry.h"
 #include "journal/stores/TextPool.h"
@@ -25,8 +26,8 @@ public:
     // Whether it was stored; a failed statement leaves file and store as they were.
     bool AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
                     const InspectInfo& inspect);
-    bool UpdateInspect(const UserFieldValues& values, int id_journal,
-                       const std::vector<InspectHousingInfo>& housings, const InspectInfo& inspect);
+    ChangeResult UpdateInspect(const UserFieldValues& values, int id_journal,
+                               const std::vector<InspectHousingInfo>& housings, const InspectInfo& inspect);
     void DeleteInspect(int id_journal);
     // Part of a family's or a point's delete: every inspection of the families, in a few statements
     // inside that command's transaction; fires the event once per family.

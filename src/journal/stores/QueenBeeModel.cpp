@@ -2,6 +2,7 @@
 
 #include "Database/ErrorBox.h"
 #include "Database/operations/QueenBeeOperations.h"
+#include "Database/operations/StoredRecord.h"
 #include "Database/tables/QueenBeeTable.h"
 #include "core/EventManager.h"
 #include "journal/StoreInstance.h"
@@ -95,10 +96,12 @@ int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string
     return command.Commit() ? id : 0;
 }
 
-bool CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name,
-                                    const std::u16string& description, const std::u16string& fert,
-                                    std::int64_t date, bool is_dead, int breed) {
+ChangeResult CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name,
+                                            const std::u16string& description, const std::u16string& fert,
+                                            std::int64_t date, bool is_dead, int breed) {
     CJournalCommand command;
+    if (!StoredRow<QueenBeeRow>(command.Database(), u"queen_bee", u"id_queen_bee", id_queen_bee))
+        return command.CommitChange(false);
     CQueenBeeTable queenBees;
     auto& r = queenBees.record;
     r.id_queen_bee = id_queen_bee;
@@ -112,7 +115,7 @@ bool CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name
     command.AfterCommit([=, this] {
         const auto found = m_queenBees.find(id_queen_bee);
         if (found == m_queenBees.end())
-            return; // not a queen bee of the file: the update found no row, the store gets no record
+            return; // a queen bee the store does not hold gets no record
         QueenBeeInfo& stored = found->second;
         if (FirstChar(name) != FirstChar(stored.name)) {
             RemoveFirst(m_byFirstChar, FirstChar(stored.name), id_queen_bee, true);
@@ -127,7 +130,7 @@ bool CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name
         m_prefixIndexes.clear();
     });
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
-    return command.Commit();
+    return command.CommitChange(true);
 }
 
 bool CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {

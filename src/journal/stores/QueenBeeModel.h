@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/command/ChangeResult.h"
 #include "journal/stores/PrefixIndex.h"
 
 #include <cstdint>
@@ -40,9 +41,10 @@ public:
     // The new queen bee's id (she has no mother yet), 0 when she could not be stored.
     int AddQueenBee(const std::u16string& fert, const std::u16string& name, const std::u16string& description,
                     std::int64_t date, bool is_dead, int breed, int id_family);
-    // Mother and family stay as they are. Whether it was stored.
-    bool ChangeQueenBee(int id_queen_bee, const std::u16string& name, const std::u16string& description,
-                        const std::u16string& fert, std::int64_t date, bool is_dead, int breed);
+    // Mother and family stay as they are.
+    ChangeResult ChangeQueenBee(int id_queen_bee, const std::u16string& name,
+                                const std::u16string& description, const std::u16string& fert,
+                                std::int64_t date, bool is_dead, int breed);
     // Whether it was stored. Refused (false, with a message) when the mother is the queen bee herself or one
     // of her descendants: the descent stays a tree.
     bool SetMother(int id_queen_bee, int id_parent);

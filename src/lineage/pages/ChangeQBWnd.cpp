@@ -93,7 +93,7 @@ bool CChangeQBWnd::Apply() {
         if (m_id == 0)
             return false;
         return store.ChangeQueenBee(m_id, m_name.GetText(), m_description.GetText(), m_fert.GetText(),
-                                    m_date.GetTime(), dead, breed);
+                                    m_date.GetTime(), dead, breed) == ChangeResult::Stored;
     }
     const int family = m_takeFamily.GetCheck() ? m_pickedFamily : 0;
     const int added = store.AddQueenBee(m_fert.GetText(), m_name.GetText(), m_description.GetText(),

@@ -30,7 +30,7 @@ public:
 
 protected:
     void LoadValues() override {}
-    bool Store() override;
+    ChangeResult Store() override;
 };
 
 class CChangeFamilyView final : public CAddChangeFamilyView {
@@ -39,5 +39,5 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
 };

@@ -72,7 +72,7 @@ public:
 
 protected:
     void LoadValues() override { SetBlocks({}); }
-    bool Store() override;
+    ChangeResult Store() override;
 };
 
 class CChangeInspectView final : public CAddChangeInspectView {
@@ -81,5 +81,5 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
 };

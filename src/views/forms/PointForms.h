@@ -25,7 +25,7 @@ public:
 
 protected:
     void LoadValues() override {}
-    bool Store() override;
+    ChangeResult Store() override;
 };
 
 class CChangePointView final : public CAddChangePointView {
@@ -34,5 +34,5 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
 };

@@ -28,7 +28,7 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
 };
 
 class CChangeQueenBeeView final : public CAddChangeQueenBeeView {
@@ -37,5 +37,5 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
 };
