@@ -144,6 +144,7 @@ void CPointFamilyModel::RenameFamily(int id_family, const std::u16string& name) 
 }
 
 void CPointFamilyModel::RemoveFamilyRows(CJournalCommand& command, const std::vector<int>& families) {
+    GetQueenBeeModel()->DetachQueenBeesOfFamilies(command, families);
     CDeleteSetOperation operation;
     operation.content.kind = DELETE_FAMILY;
     operation.content.ids = families;
@@ -159,7 +160,6 @@ void CPointFamilyModel::RemoveFamilyRows(CJournalCommand& command, const std::ve
 void CPointFamilyModel::DeleteFamily(int id_family) {
     const int id_point = GetFamily(id_family).id_point;
     CJournalCommand command(u"Delete Family");
-    GetQueenBeeModel()->DetachQueenBeesOfFamily(command, id_family);
     RemoveFamilyRows(command, {id_family});
     command.AfterCommit([this, id_point, id_family] { RemoveFirst(m_familiesByPoint, id_point, id_family); });
     for (int event : {EVENT_FAMILIES_CHANGED, EVENT_INSPECTIONS_CHANGED, EVENT_HOUSINGS_CHANGED})
@@ -173,7 +173,8 @@ void CPointFamilyModel::DeletePoint(int id_point) {
     operation.content.kind = DELETE_POINT;
     operation.content.id = id_point;
     operation.Delete(command.Database());
-    if (const auto list = m_familiesByPoint.find(id_point); list != m_familiesByPoint.end())
+    if (const auto list = m_familiesByPoint.find(id_point);
+        list != m_familiesByPoint.end() && !list->second.empty())
         RemoveFamilyRows(command, list->second);
     command.AfterCommit([this, id_point] {
         m_points.erase(id_point);

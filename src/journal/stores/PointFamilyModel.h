@@ -47,13 +47,14 @@ public:
     // The family's point list stays as it is even when id_point differs.
     ChangeResult UpdateFamily(const UserFieldValues& values, int id_family, const FamilyInfo& family);
     void RenameFamily(int id_family, const std::u16string& name);
-    // Deletes the point and every family listed for it, with their inspections; frees their housings.
+    // Deletes the point and every family listed for it, each as DeleteFamily does.
     void DeletePoint(int id_point);
     // Deletes the family with its inspections; frees its housings and detaches its queen bees.
     void DeleteFamily(int id_family);
 
 private:
-    // The families' rows in every store, inside the command's transaction.
+    // The families' rows in every store, inside the command's transaction: their queen bees detached,
+    // their inspections deleted, their housings freed.
     void RemoveFamilyRows(CJournalCommand& command, const std::vector<int>& families);
 
     std::map<int, PointInfo> m_points;

@@ -213,10 +213,23 @@ void CQueenBeeModel::DeleteQueenBee(CJournalCommand& command, int id_queen_bee) 
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
 }
 
-void CQueenBeeModel::DetachQueenBeesOfFamily(CJournalCommand& command, int id_family) {
+void CQueenBeeModel::DetachQueenBeesOfFamilies(CJournalCommand& command, const std::vector<int>& families) {
     CDeleteQBFamilyOperation operation;
-    operation.content.id_family = id_family;
+    operation.content.families = families;
     operation.Delete(command.Database());
-    command.AfterCommit([this, id_family] { m_byFamily.erase(id_family); });
+    command.AfterCommit([this, families] {
+        for (int id_family : families) {
+            const auto list = m_byFamily.find(id_family);
+            if (list == m_byFamily.end())
+                continue;
+            const std::vector<int> detached = std::move(list->second);
+            m_byFamily.erase(list);
+            for (int id_queen_bee : detached) {
+                m_byFamily[0].push_back(id_queen_bee);
+                if (const auto record = m_queenBees.find(id_queen_bee); record != m_queenBees.end())
+                    record->second.id_family = 0;
+            }
+        }
+    });
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
 }

@@ -54,9 +54,9 @@ public:
     void DeleteQueenBee(int id_queen_bee);
     // The delete for a caller that already holds a transaction.
     void DeleteQueenBee(CJournalCommand& command, int id_queen_bee);
-    // Part of a family's delete: the family's queen bees lose it in the file; their records keep the id
-    // until the next start.
-    void DetachQueenBeesOfFamily(CJournalCommand& command, int id_family);
+    // Part of a family's or a point's delete: the families' queen bees lose their family, in the file and
+    // in the store (listed with the queen bees without one, as a load lists them).
+    void DetachQueenBeesOfFamilies(CJournalCommand& command, const std::vector<int>& families);
 
 private:
     // Whether it was stored.
