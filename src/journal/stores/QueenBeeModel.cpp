@@ -72,7 +72,7 @@ int CQueenBeeModel::FindQueenBeeByPrefix(const std::u16string& text) const {
 
 int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string& name,
                                 const std::u16string& description, std::int64_t date, bool is_dead, int breed,
-                                int id_family) {
+                                int id_family, int id_parent) {
     CJournalCommand command(u"Add Queen Bee");
     CQueenBeeTable queenBees;
     auto& r = queenBees.record;
@@ -80,15 +80,18 @@ int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string
     r.description = description;
     r.fert = fert;
     r.id_family = id_family;
+    r.id_parent_queen_bee = id_parent;
     r.date = date;
     r.is_dead = is_dead;
     r.breed = breed;
     queenBees.Insert(command.Database());
     const int id = r.id_queen_bee;
-    const QueenBeeInfo stored{name, description, fert, 0, id_family, date, is_dead, breed};
+    const QueenBeeInfo stored{name, description, fert, id_parent, id_family, date, is_dead, breed};
     command.AfterCommit([this, id, stored] {
         m_queenBees[id] = stored;
         m_byFamily[stored.id_family].push_back(id);
+        if (stored.id_parent != 0)
+            m_daughters[stored.id_parent].push_back(id);
         m_byFirstChar[FirstChar(stored.name)].push_back(id);
         m_prefixIndexes.clear();
     });

@@ -38,9 +38,9 @@ public:
     // Whether the candidate is the queen bee herself or descends from her (0 is neither).
     bool IsSelfOrDescendant(int id_candidate, int id_queen_bee) const;
 
-    // The new queen bee's id (she has no mother yet), 0 when she could not be stored.
+    // The new queen bee's id, 0 when she could not be stored. Her mother (0: none) is stored with her.
     int AddQueenBee(const std::u16string& fert, const std::u16string& name, const std::u16string& description,
-                    std::int64_t date, bool is_dead, int breed, int id_family);
+                    std::int64_t date, bool is_dead, int breed, int id_family, int id_parent = 0);
     // Mother and family stay as they are.
     ChangeResult ChangeQueenBee(int id_queen_bee, const std::u16string& name,
                                 const std::u16string& description, const std::u16string& fert,
