@@ -48,10 +48,10 @@ bool CApplication::InitInstance() {
     if (!m_journalClaim)
         return false;
 
-    CStartupProgress progress;
+    m_startupProgress = std::make_unique<CStartupProgress>();
     GetDatabaseManager()->Init();
     AddComponent(new CSettingsComponent());
-    AddComponent(new CJournalComponent(progress.Reporter()));
+    AddComponent(new CJournalComponent(m_startupProgress->Reporter()));
 
     std::vector<ComponentSettings> settings;
     std::vector<NamedVisualComponent> visuals;
@@ -65,5 +65,6 @@ bool CApplication::InitInstance() {
     // The launcher is the application's main window: destroying it ends the message loop.
     if (auto* launcher = dynamic_cast<CMainWin*>(GetVisualManager()->GetMainWindow()))
         launcher->Create(GetText(kMainCaptionTextId));
+    m_startupProgress.reset(); // the start-up window goes once the launcher stands
     return true;
 }

@@ -17,13 +17,16 @@ namespace {
 constexpr auto kDeadline = std::chrono::seconds(20);
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
-// True when the child ended within the deadline; it is reaped then.
-bool Reaped(pid_t pid) {
+// True when the child ended within the deadline; it is reaped then, its status in status.
+bool Reaped(pid_t pid, int* status = nullptr) {
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
+        int ended = 0;
+        if (waitpid(pid, &ended, WNOHANG) == pid) {
+            if (status)
+                *status = ended;
             return true;
+        }
         std::this_thread::sleep_for(kPollInterval);
     }
     return false;
@@ -75,6 +78,20 @@ void ChildProcess::End() {
         waitpid(m_pid, nullptr, 0);
     }
     m_pid = -1;
+}
+
+std::optional<int> ChildProcess::ExitCode() {
+    if (m_pid <= 0)
+        return std::nullopt;
+    int status = 0;
+    if (!Reaped(m_pid, &status)) {
+        End();
+        return std::nullopt;
+    }
+    m_pid = -1;
+    if (!WIFEXITED(status))
+        return std::nullopt;
+    return WEXITSTATUS(status);
 }
 
 void ChildProcess::Write(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     void Write(const std::string& text);
     // Closes its input and ends it (SIGTERM, then SIGKILL when it lingers); waits until it is gone.
     void End();
+    // Waits some seconds for it to end by itself: its exit code; nothing when a signal ended it or it
+    // did not end in time (then it is ended).
+    std::optional<int> ExitCode();
 
 private:
     pid_t m_pid = -1;
