@@ -3,6 +3,7 @@
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {

@@ -11,7 +11,8 @@ struct FamilyContent : InputRecord {
     std::u16string note;
     int id_record = 0; // out
     UserFieldValues values;
-    bool exists = false; // out of a change: whether the file holds the family; nothing is written when not
+    // Out of a change: whether the file holds the family; nothing is written when it does not.
+    bool exists = false;
 };
 
 class CAddFamilyOperation final : public TOperation<FamilyContent> {

@@ -34,8 +34,8 @@ struct InspectContent : InputRecord {
     int id_record = 0; // out
     UserFieldValues values;
     std::vector<InspectHousingRow> housings;
-    bool exists =
-        false; // out of a change: whether the file holds the inspection; nothing is written when not
+    // Out of a change: whether the file holds the inspection; nothing is written when it does not.
+    bool exists = false;
 };
 
 class CAddInspectOperation final : public TOperation<InspectContent> {

@@ -9,7 +9,8 @@ struct PointContent : InputRecord {
     std::u16string note;
     int id_record = 0; // out
     UserFieldValues values;
-    bool exists = false; // out of a change: whether the file holds the point; nothing is written when not
+    // Out of a change: whether the file holds the point; nothing is written when it does not.
+    bool exists = false;
 };
 
 // A new point with its user-field values; raises event 1.
