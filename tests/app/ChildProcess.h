@@ -11,7 +11,8 @@
 // killed when it does not end in time. No process is left behind.
 class ChildProcess {
 public:
-    // extraEnvironment: "NAME=value" entries added to the test's own environment.
+    // extraEnvironment: "NAME=value" entries added to the test's own environment, or standing in for its
+    // entries of the same names.
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                  const std::vector<std::string>& extraEnvironment = {});
     ~ChildProcess();

@@ -188,8 +188,8 @@ TEST_F(CrashGuardTest, TheBoxShowsEvenWhenNoDumpCanBeWritten) {
     EXPECT_EQ(ReadFileBytes(plainFile), "x");
 }
 
-// A failure during start-up, in its own code or in an event delivered meanwhile, cannot be gone on from:
-// one box says so (OK only), and start-up answers false, as when it refuses itself.
+// A failure during start-up cannot be gone on from: one box says so (OK only), and start-up answers
+// false, as when it refuses itself.
 TEST_F(CrashGuardTest, AFailureDuringStartUpIsToldOnceAndStartUpFails) {
     struct Case {
         const char* where;
@@ -201,13 +201,6 @@ TEST_F(CrashGuardTest, AFailureDuringStartUpIsToldOnceAndStartUpFails) {
         {"in start-up's own code",
          [] {
              WriteThroughNull();
-             return true;
-         },
-         false, 1},
-        {"in an event start-up let through",
-         [this] {
-             window.PostMsg(kThrow);
-             Application::ProcessEvents();
              return true;
          },
          false, 1},

@@ -57,7 +57,11 @@ TEST(StartupFault, AFaultWhileTheJournalLoadsEndsTheProgramAfterOneMessage) {
     WriteJournalThatFaultsWhileLoading();
     const fs::path program = fs::path(VELMOR_BINARY_DIR) / "tests/app/crash/velmor_faulting_start";
     ASSERT_TRUE(fs::exists(program));
-    ChildProcess velmor(program.string(), {}, {"XDG_CONFIG_HOME=" + (state.Work() / "config").string()});
+    // The start-up the fault abandons never frees what its frames held, and the program ends right after:
+    // a sanitizer build need not look for leaks there.
+    ChildProcess velmor(
+        program.string(), {},
+        {"XDG_CONFIG_HOME=" + (state.Work() / "config").string(), "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_TRUE(velmor.Started());
 
     EXPECT_EQ(velmor.ExitCode(), 1) << "the program did not end by itself, or faulted";
