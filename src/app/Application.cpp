@@ -51,14 +51,15 @@ bool CApplication::InitInstance() {
     m_journalClaim = ClaimJournal(kJournalFileName);
     if (!m_journalClaim)
         return false;
-    CStartupProgress progress;
+
+    m_startupProgress = std::make_unique<CStartupProgress>();
     std::error_code noSize;
     const std::uintmax_t journalBytes = std::filesystem::file_size(kJournalFileName, noSize);
-    if (!CheckJournalAtStart(kJournalFileName, progress.CheckReporter(noSize ? 0 : journalBytes)))
+    if (!CheckJournalAtStart(kJournalFileName, m_startupProgress->CheckReporter(noSize ? 0 : journalBytes)))
         return false;
     GetDatabaseManager()->Init();
     AddComponent(new CSettingsComponent());
-    AddComponent(new CJournalComponent(progress.Reporter()));
+    AddComponent(new CJournalComponent(m_startupProgress->Reporter()));
     // From here on the journal's writes are backed up: giving a new journal its built-in types during the
     // load is part of making it, no change of the user's.
     GetJournalBackups();
@@ -75,5 +76,6 @@ bool CApplication::InitInstance() {
     // The launcher is the application's main window: destroying it ends the message loop.
     if (auto* launcher = dynamic_cast<CMainWin*>(GetVisualManager()->GetMainWindow()))
         launcher->Create(GetText(kMainCaptionTextId));
+    m_startupProgress.reset(); // the start-up window goes once the launcher stands
     return true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class CStartupProgress;
 class IComponent;
 
 class IApplication : public IBase {
@@ -35,6 +36,9 @@ private:
     void AddComponent(IComponent* component);
     std::vector<IComponent*> m_components;
     std::unique_ptr<platform::InstanceLock> m_journalClaim; // this process works on the journal
+    // Held here, not on start-up's stack: a failure that abandons start-up leaves it (and its window,
+    // which the window system still knows) whole, and it goes with the application.
+    std::unique_ptr<CStartupProgress> m_startupProgress;
 };
 
 IApplication* GetApplication();

@@ -8,15 +8,14 @@
 
 int RunVelmor() {
     CApplication* application = GetApplicationObject();
-    // Start-up and the message loop run under the fault guard; after a failure the user may go on.
+    // Start-up and the message loop run under the fault guard; after a failure in the loop the user may
+    // go on, after one during start-up the program ends.
     CrashGuard guard;
-    const int result = guard.Run(
-        [&] {
-            if (!application->InitInstance())
-                return kExitStartRefused;
-            return platform::Application::Run();
-        },
-        [] { return platform::Application::Run(); });
+    int result = kExitStartRefused;
+    if (guard.StartUp([&] { return application->InitInstance(); })) {
+        const auto messageLoop = [] { return platform::Application::Run(); };
+        result = guard.Run(messageLoop, messageLoop);
+    }
     BackUpJournalAtExit();
     application->Release();
     DestroySingletons();

@@ -54,6 +54,8 @@ inline constexpr TextId kNoFreeId = 285;
 inline constexpr TextId kDefaultsQuestion = 4097;
 inline constexpr TextId kColumnName = 4098;
 inline constexpr TextId kColumnType = 4099;
+// A user column refused because the table has one of that name: "%s" the name.
+inline constexpr TextId kColumnNameTaken = 4100;
 inline constexpr TextId kSettingsHeader = 4353;
 inline constexpr TextId kLanguageLabel = 4354;
 inline constexpr TextId kPrinterLabel = 4355;
@@ -119,6 +121,8 @@ inline constexpr TextId kNumberOutOfRange = 8465;
 // A stored list value that is none of the list's choices, "%d" the value; a name left empty, "%s" its row.
 inline constexpr TextId kUnlistedChoice = 8472;
 inline constexpr TextId kNameMissing = 8473;
+// A change form saved after its record was deleted.
+inline constexpr TextId kRecordDeletedMeanwhile = 8466;
 
 inline constexpr TextId kJournalTab = 8704;
 inline constexpr TextId kQueenBeesTab = 8705;
@@ -147,9 +151,10 @@ inline constexpr TextId kMotherWouldBeDescendant = 9243;
 // How the queen bee manager's pages take a mother: by a click on a queen bee in the tree.
 inline constexpr TextId kPickMotherHint = 9244;
 
-// The box after an unexpected failure: caption and question.
+// The box after an unexpected failure: caption and question; the one message of a failure during start-up.
 inline constexpr TextId kCrashCaption = 12544;
 inline constexpr TextId kCrashQuestion = 12545;
+inline constexpr TextId kCrashAtStart = 12546;
 
 // Backups: the settings page, its questions and the messages of copies, restores and the check at start.
 inline constexpr TextId kBackups = 12800;
@@ -188,7 +193,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {1, 36},      // buttons, field types, weekdays 16-22, months 23-34
     {257, 259},   // main window, journal, settings
     {272, 285},   // start-up window, the messages of a refused start, a journal without free ids
-    {4097, 4099}, // defaults question, column dialog labels
+    {4097, 4100}, // defaults question, column dialog labels, a column name taken
     {4353, 4355}, // main settings
     {4609, 4612}, // journal settings
     {4865, 4868}, // view settings
@@ -197,7 +202,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {8193, 8193}, // tree style
     {8208, 8214}, // questions, housing dialogs, period
     {8448, 8460}, // navigation menu and form titles
-    {8464, 8465}, // values a form cannot store
+    {8464, 8466}, // values a form cannot store, a record deleted meanwhile
     {8472, 8473}, // a stored value not in its list, a name left empty
     {8704, 8705}, // journal tabs
     {8720, 8733}, // family types
@@ -210,7 +215,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {9216, 9244}, // queen bee texts
     {9248, 9281}, // breeds
     // the box after an unexpected failure
-    {12544, 12545},
+    {12544, 12546},
     {12800, 12824}, // backups
 };
 

@@ -122,6 +122,19 @@ void Pump() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+int ExposeShownWindows() {
+    int shown = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        ++shown;
+        top->update();
+        top->activateWindow();
+        Pump();
+    }
+    return shown;
+}
+
 bool PumpUntil(const std::function<bool()>& condition, int deadlineMilliseconds) {
     QElapsedTimer timer;
     timer.start();

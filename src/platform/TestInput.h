@@ -28,6 +28,9 @@ void Key(int virtualKey, char16_t character = 0, unsigned modifiers = 0);
 void Type(const std::u16string& text);
 // Lets the queued messages, timers and paints arrive.
 void Pump();
+// Has every shown top-level window paint and take the focus in turn, as the window system has them do
+// when a window above them goes; returns how many there are. The events arrive with Pump.
+int ExposeShownWindows();
 // Lets messages, timers and paints arrive until the condition holds, for at most the deadline; returns
 // whether it holds.
 bool PumpUntil(const std::function<bool()>& condition, int deadlineMilliseconds = 5000);

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <spawn.h>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -17,13 +19,16 @@ namespace {
 constexpr auto kDeadline = std::chrono::seconds(20);
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
-// True when the child ended within the deadline; it is reaped then.
-bool Reaped(pid_t pid) {
+// True when the child ended within the deadline; it is reaped then, its status in status.
+bool Reaped(pid_t pid, int* status = nullptr) {
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
+        int ended = 0;
+        if (waitpid(pid, &ended, WNOHANG) == pid) {
+            if (status)
+                *status = ended;
             return true;
+        }
         std::this_thread::sleep_for(kPollInterval);
     }
     return false;
@@ -45,9 +50,16 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // An extra entry stands in for the test's own of the same name, which would be found first.
+    const auto replaced = [&](std::string_view entry) {
+        const std::string_view name = entry.substr(0, entry.find('=') + 1);
+        return std::any_of(extraEnvironment.begin(), extraEnvironment.end(),
+                           [&](const std::string& extra) { return extra.starts_with(name); });
+    };
     std::vector<char*> envp;
     for (char** entry = environ; *entry; ++entry)
-        envp.push_back(*entry);
+        if (!replaced(*entry))
+            envp.push_back(*entry);
     for (const std::string& entry : extraEnvironment)
         envp.push_back(const_cast<char*>(entry.c_str()));
     envp.push_back(nullptr);
@@ -75,6 +87,20 @@ void ChildProcess::End() {
         waitpid(m_pid, nullptr, 0);
     }
     m_pid = -1;
+}
+
+std::optional<int> ChildProcess::ExitCode() {
+    if (m_pid <= 0)
+        return std::nullopt;
+    int status = 0;
+    if (!Reaped(m_pid, &status)) {
+        End();
+        return std::nullopt;
+    }
+    m_pid = -1;
+    if (!WIFEXITED(status))
+        return std::nullopt;
+    return WEXITSTATUS(status);
 }
 
 void ChildProcess::Write(const std::string& text) {

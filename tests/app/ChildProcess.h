@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -10,7 +11,8 @@
 // killed when it does not end in time. No process is left behind.
 class ChildProcess {
 public:
-    // extraEnvironment: "NAME=value" entries added to the test's own environment.
+    // extraEnvironment: "NAME=value" entries added to the test's own environment, or standing in for its
+    // entries of the same names.
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                  const std::vector<std::string>& extraEnvironment = {});
     ~ChildProcess();
@@ -21,6 +23,9 @@ public:
     void Write(const std::string& text);
     // Closes its input and ends it (SIGTERM, then SIGKILL when it lingers); waits until it is gone.
     void End();
+    // Waits some seconds for it to end by itself: its exit code; nothing when a signal ended it or it
+    // did not end in time (then it is ended).
+    std::optional<int> ExitCode();
 
 private:
     pid_t m_pid = -1;

@@ -1,9 +1,9 @@
 #include "Database/Database.h"
-#include "core/Text.h"
 #include "Database/operations/DeleteOperation.h"
-#include "Database/operations/QueenBeeOperations.h"
 #include "Database/operations/UpdateFHOperation.h"
+#include "Database/tables/SqlValue.h"
 #include "StoreFixture.h"
+#include "core/Text.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
 
@@ -73,8 +73,10 @@ struct PerRow {
         operation.content.id = id;
         operation.Delete(database);
     }
-    // A family's rows and the rows of each of its inspections; its housings become free.
+    // A family's rows and the rows of each of its inspections; its housings become free and its queen
+    // bees lose it.
     void DeleteFamily(int id_family) const {
+        RunSql(database, u"UPDATE queen_bee SET id_family=0 WHERE id_family=?;", {id_family});
         Delete(DELETE_FAMILY, id_family);
         for (const auto& [id_journal, inspect] : GetInspectModel()->GetInspectionsOfFamily(id_family))
             Delete(DELETE_INSPECTION, id_journal);
@@ -114,7 +116,8 @@ TEST_F(BigDeleteTest, DeletingAPointLeavesTheRowsThePerRowDeletesLeave) {
         events.clear();
         GetPointFamilyModel()->DeletePoint(id_point);
         EXPECT_EQ(Tables(), ReferenceTables()) << "point " << id_point;
-        Events expected(families.size(), EVENT_INSPECTIONS_CHANGED);
+        Events expected{EVENT_QUEEN_BEES_CHANGED};
+        expected.insert(expected.end(), families.size(), EVENT_INSPECTIONS_CHANGED);
         expected.insert(expected.end(), {1, 2, 4, 5});
         EXPECT_EQ(events, expected);
     }
@@ -124,9 +127,6 @@ TEST_F(BigDeleteTest, DeletingAPointLeavesTheRowsThePerRowDeletesLeave) {
 TEST_F(BigDeleteTest, DeletingAFamilyLeavesTheRowsThePerRowDeletesLeave) {
     for (int id_family : {6, 1, 12}) {
         const PerRow reference = Reference();
-        CDeleteQBFamilyOperation queenBees;
-        queenBees.content.id_family = id_family;
-        queenBees.Delete(reference.database);
         reference.DeleteFamily(id_family);
         events.clear();
         GetPointFamilyModel()->DeleteFamily(id_family);

@@ -76,6 +76,8 @@ const Command kCommands[] = {
     {"DeleteType", [] { GetHousingModel()->DeleteType(false, 2); }},
     {"AddQueenBee",
      [] { GetQueenBeeModel()->AddQueenBee(u"yes", u"Zara", u"", Day(1, 6, 2024), false, 1, 2); }},
+    {"AddQueenBeeWithMother",
+     [] { GetQueenBeeModel()->AddQueenBee(u"yes", u"Zoe", u"", Day(1, 6, 2024), false, 1, 2, 1); }},
     {"ChangeQueenBee",
      [] { GetQueenBeeModel()->ChangeQueenBee(2, u"Bona", u"d", u"f", Day(2, 6, 2024), true, 2); }},
     {"SetMother", [] { GetQueenBeeModel()->SetMother(4, 2); }},

@@ -5,6 +5,9 @@
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/QueenBeeModel.h"
 
+#include <algorithm>
+#include <functional>
+
 using Events = std::vector<int>;
 using Lines = std::vector<std::string>;
 
@@ -82,7 +85,7 @@ TEST_F(StoreTest, DeletingAFamilyCascadesThroughTheStoresInEventOrder) {
     EXPECT_EQ(GetInspectModel()->GetFamilySummary(1), FamilySummary{});
     EXPECT_EQ(Ids(GetHousingModel()->GetHousingsOfFamily(0)), (std::vector<int>{1, 2, 4}));
     EXPECT_TRUE(GetQueenBeeModel()->GetQueenBeesOfFamily(1).empty());
-    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(1).id_family, 1); // until the next start
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(1).id_family, 0);
     const auto tables = Tables();
     for (const char* gone : {"families:1|", "journal:1|", "journal:2|", "evacuation:01.07.2024",
                              "field_values:2|", "field_values:3|", "inspect:1|", "inspect:2|"}) {
@@ -100,12 +103,44 @@ TEST_F(StoreTest, DeletingAFamilyCascadesThroughTheStoresInEventOrder) {
 TEST_F(StoreTest, DeletingAPointDeletesEachOfItsFamilies) {
     SeedAndLoad();
     GetPointFamilyModel()->DeletePoint(1);
-    EXPECT_EQ(events, (Events{4, 4, 1, 2, 4, 5}));
+    EXPECT_EQ(events, (Events{3, 4, 4, 1, 2, 4, 5}));
     EXPECT_EQ(Ids(GetPointFamilyModel()->GetPoints()), std::vector<int>{2});
     EXPECT_EQ(Ids(GetPointFamilyModel()->GetFamilies()), std::vector<int>{3});
     EXPECT_EQ(Ids(GetHousingModel()->GetHousingsOfFamily(0)), (std::vector<int>{1, 2, 4}));
     Reload();
     EXPECT_EQ(Ids(GetPointFamilyModel()->GetFamilies()), std::vector<int>{3});
     EXPECT_TRUE(GetInspectModel()->GetInspectionsOfFamily(2).empty());
-    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(2).id_family, 2); // a point's delete leaves queen bees be
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(2).id_family, 0);
+}
+
+// Neither delete leaves a queen bee heading a family that is gone (a living queen of no colony on the
+// cards, a blank colony on her details): the file and the store say she has none, as the next start
+// reads her.
+TEST_F(StoreTest, DeletingAFamilyOrItsPointDetachesItsQueenBees) {
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        int id_family;
+        int id_queen_bee;
+    };
+    const Case cases[] = {
+        {"DeleteFamily", [] { GetPointFamilyModel()->DeleteFamily(2); }, 2, 2},
+        {"DeletePoint", [] { GetPointFamilyModel()->DeletePoint(2); }, 3, 4},
+    };
+    SeedAndLoad();
+    const auto model = [] { return GetQueenBeeModel(); }; // the store is new after each Reload
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        events.clear();
+        c.run();
+        EXPECT_EQ(std::count(events.begin(), events.end(), EVENT_QUEEN_BEES_CHANGED), 1);
+        EXPECT_EQ(model()->GetQueenBee(c.id_queen_bee).id_family, 0);
+        EXPECT_TRUE(model()->GetQueenBeesOfFamily(c.id_family).empty());
+        const auto queenBees = model()->GetQueenBees();
+        const auto withoutFamily = model()->GetQueenBeesOfFamily(0);
+        EXPECT_EQ(withoutFamily.count(c.id_queen_bee), 1u);
+        Reload();
+        EXPECT_EQ(model()->GetQueenBees(), queenBees);
+        EXPECT_EQ(model()->GetQueenBeesOfFamily(0), withoutFamily);
+    }
 }

@@ -76,6 +76,20 @@ TEST_F(StoreTest, RenamingMovesAQueenBeeBetweenInitialLists) {
     EXPECT_EQ(events, (Events{3, 3, 3, 3}));
 }
 
+// A queen bee and her mother are one command: stored together or not at all.
+TEST_F(StoreTest, AQueenBeeIsAddedWithHerMotherInOneCommand) {
+    SeedAndLoad();
+    const auto model = [] { return GetQueenBeeModel(); }; // the store is new after each Reload
+    const int added = model()->AddQueenBee(u"yes", u"Zoe", u"", Day(1, 6, 2024), false, 1, 2, 1);
+    ASSERT_NE(added, 0);
+    EXPECT_EQ(model()->GetQueenBee(added).id_parent, 1);
+    EXPECT_EQ(model()->GetDaughters(1).count(added), 1u);
+    EXPECT_EQ(events, Events{3});
+    const std::string stores = Stores();
+    Reload();
+    EXPECT_EQ(Stores(), stores);
+}
+
 TEST_F(StoreTest, DeletingAMotherFreesHerDaughtersInMemoryAndInTheFile) {
     SeedAndLoad();
     const auto model = [] { return GetQueenBeeModel(); }; // the store is new after each Reload

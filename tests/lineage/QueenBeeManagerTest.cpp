@@ -1,5 +1,6 @@
 #include "../views/dialogs/DialogTestSupport.h"
 #include "Database/Database.h"
+#include "Database/DatabaseManager.h"
 #include "QueenBeeManagerFixture.h"
 #include "ScreenshotPath.h"
 #include "app/JournalPlugins.h"
@@ -20,6 +21,7 @@
 #include "visual/LanguageText.h"
 
 #include <algorithm>
+#include <functional>
 
 using Manager = CBQManagerDialog;
 
@@ -251,6 +253,73 @@ TEST_F(QueenBeeManagerTest, AddsAQueenBeeWithTheColonyAndMotherPickedInTheTree) 
               u"Nova/2/70000/5/0");
     ReloadStores();
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(added).id_parent, kAlba);
+}
+
+// A queen bee and the mother picked for her are stored in one command: whichever of its statements
+// fails, the page stays as typed and neither is stored; a save the page reports has stored both.
+TEST_F(QueenBeeManagerTest, AQueenBeeAddedWithHerMotherIsStoredWholeOrNotAtAll) {
+    const auto novaInFile = [] {
+        JournalConnection database;
+        std::u16string found;
+        database->ReadRows(u"SELECT id_parent_queen_bee FROM queen_bee WHERE name='Nova'",
+                           [&](RowView row) { found = std::u16string(row[0]); });
+        return found;
+    };
+    RunManager([&](Manager& dialog) {
+        ClickOn(dialog.ButtonOf(Manager::kAddId));
+        auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+        TypeInto(page.Name(), u"Nova");
+        ClickPick(dialog, PICK_QUEEN_BEE, kAlba);
+        ClickOn(page.TakeMother());
+        for (int failing = 1; dialog.RightType() == PAGE_ADD_QUEEN_BEE; ++failing) {
+            ASSERT_LE(failing, 20) << "the save never went through";
+            SCOPED_TRACE(failing);
+            CRequestFault::FailRequest(failing);
+            ClickOn(dialog.ButtonOf(Manager::kSaveId));
+            CRequestFault::FailRequest(0);
+            if (dialog.RightType() == PAGE_ADD_QUEEN_BEE) {
+                EXPECT_EQ(page.Name().GetText(), u"Nova");
+                EXPECT_EQ(GetQueenBeeModel()->FindQueenBeeByPrefix(u"Nova"), 0);
+                EXPECT_EQ(novaInFile(), u"");
+            }
+        }
+        const int added = GetQueenBeeModel()->FindQueenBeeByPrefix(u"Nova");
+        ASSERT_NE(added, 0);
+        EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(added).id_parent, kAlba);
+        EXPECT_EQ(novaInFile(), text::FromInt(kAlba));
+    });
+}
+
+// The date picker cannot show a queen bee without a date: it shows today. Her change keeps her stored
+// date unless the user picks a day.
+TEST_F(QueenBeeManagerTest, AChangeKeepsTheStoredDateUnlessTheUserPicksADay) {
+    Sql(u"UPDATE queen_bee SET date='' WHERE id_queen_bee=" + text::FromInt(kAlba));
+    ReloadStores();
+    ASSERT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).date, 0);
+    const auto change = [&](const std::function<void(CChangeQBWnd&)>& edit) {
+        std::int64_t shown = 0;
+        RunManager(
+            [&](Manager& dialog) {
+                ClickOn(dialog.ButtonOf(Manager::kChangeId));
+                auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+                edit(page);
+                shown = page.Date().GetTime();
+                ClickOn(dialog.ButtonOf(Manager::kSaveId));
+                EXPECT_EQ(dialog.RightType(), PAGE_DETAILS);
+            },
+            0, kAlba);
+        return shown;
+    };
+    change([](CChangeQBWnd& page) { TypeInto(page.Fert(), u"Re-"); });
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).fert.rfind(u"Re-", 0), 0u); // saved
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).date, 0);
+
+    const std::int64_t picked = change([](CChangeQBWnd& page) {
+        ClickOn(page.Date());
+        platform::test::Key(platform::VK_UP);
+    });
+    EXPECT_NE(picked, 0);
+    EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).date, picked);
 }
 
 TEST_F(QueenBeeManagerTest, ASaveTheJournalRefusesKeepsThePageAsTyped) {

@@ -1,6 +1,7 @@
 #include "settings/store/JournalServices.h"
 
 #include "Database/DatabaseManager.h"
+#include "SettingsFakes.h"
 #include "SettingsTestSupport.h"
 #include "core/Text.h"
 #include "journal/JournalStores.h"
@@ -73,6 +74,40 @@ TEST_F(JournalServicesTest, AFailedStatementOfTheUserColumnsLeavesTheFileAsItWas
         ASSERT_EQ(fields.size(), 1u);
         EXPECT_EQ(fields.front().name, u"Вес");
     }
+}
+
+// A column the file did not take (the connection has shown the failed statement) is not listed as
+// added; a later apply that the file takes lists it.
+TEST_F(JournalServicesTest, AColumnTheFileDidNotTakeIsNotListed) {
+    CJournalUserFieldStore store;
+    store.WriteUserFields(2, {}, {{u"Вес", 3, ListState::EntryState::Add}});
+    ScriptedColumnDialog dialog;
+    ScopedSettingsServices services{{nullptr, &store, &dialog}};
+    Owned<CFamilyViewSettings> family(new CFamilyViewSettings());
+    const auto listed = [&] {
+        std::vector<std::u16string> names;
+        for (const ListState::Entry& entry :
+             ListState::Parse(family->GetValue(u"list_column_user")).Visible())
+            names.push_back(entry.text);
+        return names;
+    };
+    platform::DialogScript script;
+    dialog.answers = {{true, u"Улей", 1}};
+    family->SetValue(u"add_column", kButtonDown);
+    CRequestFault::FailRequest(2); // the insert, after the transaction's start
+    family->Apply();
+    CRequestFault::FailRequest(0);
+    EXPECT_EQ(script.Boxes().size(), 1u);
+    EXPECT_EQ(listed(), std::vector<std::u16string>{u"Вес"});
+    EXPECT_EQ(family->GetValue(u"delete_column"), kButtonDisable);
+    EXPECT_FALSE(family->HasChanges());
+    ASSERT_EQ(store.ReadUserFields(2).size(), 1u);
+
+    dialog.answers = {{true, u"Улей", 1}};
+    family->SetValue(u"add_column", kButtonDown);
+    family->Apply();
+    EXPECT_EQ(listed(), (std::vector<std::u16string>{u"Вес", u"Улей"}));
+    EXPECT_EQ(store.ReadUserFields(2).size(), 2u);
 }
 
 TEST_F(JournalServicesTest, DeletingWithNothingSelectedKeepsEveryField) {

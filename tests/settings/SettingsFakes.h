@@ -27,21 +27,26 @@ public:
     }
 };
 
-// User fields kept in memory; each write is one transaction.
+// User fields kept in memory; each write is one transaction, which fails (writing nothing) while
+// failWrites is set.
 class FakeUserFieldStore : public IUserFieldStore {
 public:
     std::map<int, std::vector<UserField>> fields;
     int transactions = 0;
+    bool failWrites = false;
 
     std::vector<UserField> ReadUserFields(int tableKind) override { return fields[tableKind]; }
-    void WriteUserFields(int tableKind, const std::vector<ListState::Entry>& deleted,
+    bool WriteUserFields(int tableKind, const std::vector<ListState::Entry>& deleted,
                          const std::vector<ListState::Entry>& added) override {
         ++transactions;
+        if (failWrites)
+            return false;
         auto& rows = fields[tableKind];
         for (const ListState::Entry& entry : deleted)
             std::erase_if(rows, [&](const UserField& field) { return field.name == entry.text; });
         for (const ListState::Entry& entry : added)
             rows.push_back({entry.text, entry.number});
+        return true;
     }
 };
 

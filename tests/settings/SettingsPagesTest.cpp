@@ -2,6 +2,7 @@
 #include "SettingsTestSupport.h"
 #include "core/Text.h"
 #include "language/TextIds.h"
+#include "platform/DialogScript.h"
 #include "settings/store/JournalSettings.h"
 #include "settings/store/MainSetting.h"
 #include "settings/store/SettingValues.h"
@@ -184,6 +185,54 @@ TEST_F(SettingsPagesTest, TheColumnEditorAsksTheDialogAndTracksTheSelection) {
     record->Apply();
     ASSERT_EQ(userFields.fields[3].size(), 1u);
     EXPECT_EQ(userFields.fields[3][0].name, u"Погода");
+}
+
+// Values are kept by column name, so a table has each name once, compared as the user reads names:
+// without regard to case. A name only deleted on the page so far is free again.
+TEST_F(SettingsPagesTest, AColumnNameTheListShowsAlreadyIsRefusedWithAMessage) {
+    userFields.fields[2] = {{u"Вес", 3}};
+    Owned<CFamilyViewSettings> family(new CFamilyViewSettings());
+    family->SetValue(u"list_column_user", u"\nВес|3|exist"); // as the list reports itself when shown
+    platform::DialogScript script;
+    const auto shows = [&](const std::u16string& name) {
+        const std::vector<ListState::Entry> visible =
+            ListState::Parse(family->GetValue(u"list_column_user")).Visible();
+        return std::count_if(visible.begin(), visible.end(),
+                             [&](const ListState::Entry& entry) { return entry.text == name; });
+    };
+    struct Case {
+        std::u16string name;
+        bool added;
+    };
+    const Case cases[] = {{u"ВЕС", false}, {u"Улей", true}, {u"улей", false}, {u"Вес улья", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(text::ToUtf8(c.name));
+        script.ClearBoxes();
+        columnDialog.answers = {{true, c.name, 1}};
+        family->SetValue(u"add_column", kButtonDown);
+        EXPECT_EQ(shows(c.name), c.added ? 1 : 0);
+        if (c.added) {
+            EXPECT_TRUE(script.Boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(script.Boxes().size(), 1u);
+        std::u16string message = GetText(text_id::kColumnNameTaken);
+        text::ReplaceFirst(message, u"%s", c.name);
+        EXPECT_EQ(script.Boxes()[0].text, message);
+    }
+
+    ListState list = ListState::Parse(family->GetValue(u"list_column_user"));
+    list.SetSelected(u"Вес");
+    family->SetValue(u"list_column_user", list.Text());
+    family->SetValue(u"delete_column", kButtonDown);
+    columnDialog.answers = {{true, u"вес", 2}};
+    family->SetValue(u"add_column", kButtonDown);
+    EXPECT_EQ(shows(u"вес"), 1);
+    family->Apply();
+    std::vector<std::u16string> stored;
+    for (const UserField& field : userFields.fields[2])
+        stored.push_back(field.name);
+    EXPECT_EQ(stored, (std::vector<std::u16string>{u"Улей", u"Вес улья", u"вес"}));
 }
 
 } // namespace

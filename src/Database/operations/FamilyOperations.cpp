@@ -17,13 +17,16 @@ void CAddFamilyOperation::Add(IDatabase& database) {
 }
 
 void CChangeFamilyOperation::Update(IDatabase& database) {
+    const std::optional<FamiliesRow> stored =
+        StoredRow<FamiliesRow>(database, u"families", u"id_family", content.id_family);
+    content.exists = stored.has_value();
+    if (!stored)
+        return;
+    const int record = UpdateFieldValues(database, USER_FIELDS_FAMILY, stored->id_record, content.values);
     CFamiliesTable families;
     families.record.id_family = content.id_family;
-    const FamiliesRow stored = FirstRecordOr<FamiliesRow>(database, families);
-    const int record = UpdateFieldValues(database, USER_FIELDS_FAMILY, stored.id_record, content.values);
-    families.record.id_family = content.id_family;
     families.record.name = content.name;
-    families.record.id_point = stored.id_point;
+    families.record.id_point = stored->id_point;
     families.record.type = content.type;
     families.record.note = content.note;
     families.record.id_record = record;

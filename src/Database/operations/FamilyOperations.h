@@ -11,6 +11,8 @@ struct FamilyContent : InputRecord {
     std::u16string note;
     int id_record = 0; // out
     UserFieldValues values;
+    // Out of a change: whether the file holds the family; nothing is written when it does not.
+    bool exists = false;
 };
 
 class CAddFamilyOperation final : public TOperation<FamilyContent> {
@@ -18,6 +20,7 @@ public:
     void Add(IDatabase& database);
 };
 
+// Name, type, note and user-field values of a family; a family not in the file is not written.
 class CChangeFamilyOperation final : public TOperation<FamilyContent> {
 public:
     void Update(IDatabase& database) override;

@@ -48,10 +48,13 @@ void CAddInspectOperation::Add(IDatabase& database) {
 }
 
 void CChangeInspectOperation::Update(IDatabase& database) {
+    const std::optional<JournalRow> stored =
+        StoredRow<JournalRow>(database, u"journal", u"id_journal", content.id_journal);
+    content.exists = stored.has_value();
+    if (!stored)
+        return;
+    const int record = UpdateFieldValues(database, USER_FIELDS_INSPECTION, stored->id_record, content.values);
     CJournalTable journal;
-    journal.record.id_journal = content.id_journal;
-    const JournalRow stored = FirstRecordOr<JournalRow>(database, journal);
-    const int record = UpdateFieldValues(database, USER_FIELDS_INSPECTION, stored.id_record, content.values);
     journal.record.id_journal = content.id_journal;
     CopyFigures(content, journal.record, record);
     journal.Update(database);

@@ -34,6 +34,8 @@ struct InspectContent : InputRecord {
     int id_record = 0; // out
     UserFieldValues values;
     std::vector<InspectHousingRow> housings;
+    // Out of a change: whether the file holds the inspection; nothing is written when it does not.
+    bool exists = false;
 };
 
 class CAddInspectOperation final : public TOperation<InspectContent> {
@@ -41,7 +43,8 @@ public:
     void Add(IDatabase& database);
 };
 
-// Rewrites an inspection; its per-housing rows are replaced, not merged.
+// Rewrites an inspection; its per-housing rows are replaced, not merged. An inspection not in the file
+// is not written.
 class CChangeInspectOperation final : public TOperation<InspectContent> {
 public:
     void Update(IDatabase& database) override;

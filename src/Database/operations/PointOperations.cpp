@@ -27,10 +27,13 @@ void CAddPointOperation::Add(IDatabase& database) {
 }
 
 void CChangePointOperation::Update(IDatabase& database) {
+    const std::optional<PointsRow> stored =
+        StoredRow<PointsRow>(database, u"points", u"id_point", content.id_point);
+    content.exists = stored.has_value();
+    if (!stored)
+        return;
+    const int record = UpdateFieldValues(database, USER_FIELDS_POINT, stored->id_record, content.values);
     CPointsTable points;
-    points.record.id_point = content.id_point;
-    const PointsRow stored = FirstRecordOr<PointsRow>(database, points);
-    const int record = UpdateFieldValues(database, USER_FIELDS_POINT, stored.id_record, content.values);
     points.record.id_point = content.id_point;
     points.record.name = content.name;
     points.record.note = content.note;

@@ -9,6 +9,8 @@ struct PointContent : InputRecord {
     std::u16string note;
     int id_record = 0; // out
     UserFieldValues values;
+    // Out of a change: whether the file holds the point; nothing is written when it does not.
+    bool exists = false;
 };
 
 // A new point with its user-field values; raises event 1.
@@ -17,7 +19,7 @@ public:
     void Add(IDatabase& database);
 };
 
-// Name, note and user-field values of a point; raises event 1.
+// Name, note and user-field values of a point; raises event 1. A point not in the file is not written.
 class CChangePointOperation final : public TOperation<PointContent> {
 public:
     void Update(IDatabase& database) override;

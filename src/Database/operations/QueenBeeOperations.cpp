@@ -3,7 +3,8 @@
 #include "Database/tables/SqlValue.h"
 
 void CDeleteQBFamilyOperation::Delete(IDatabase& database) {
-    RunSql(database, u"UPDATE queen_bee SET id_family=0 WHERE id_family=?;", {content.id_family});
+    RunForIdSets(database, u"UPDATE queen_bee SET id_family=0 WHERE id_family IN ",
+                 EntityIds(content.families), u";");
     content.Reset();
 }
 

@@ -3,11 +3,13 @@
 #include "Database/operations/Operation.h"
 #include "Database/operations/UserFieldValues.h"
 
+#include <vector>
+
 struct DeleteQBFamilyContent : InputRecord {
-    int id_family = 0;
+    std::vector<int> families;
 };
 
-// Every queen bee of the family loses its family.
+// Every queen bee of the families loses her family, in a few statements over sets of ids.
 class CDeleteQBFamilyOperation final : public TOperation<DeleteQBFamilyContent> {
 public:
     void Delete(IDatabase& database) override;

@@ -2,8 +2,8 @@
 
 #include "Database/AbandonedWork.h"
 #include "journal/JournalStores.h"
-#include "platform/MessageBox.h"
 #include "language/TextIds.h"
+#include "platform/MessageBox.h"
 
 namespace {
 // The box must say something even when no language file can be read.
@@ -11,16 +11,28 @@ std::u16string CrashText(TextId id) {
     std::u16string text = GetText(id);
     if (!text.empty())
         return text;
-    return id == text_id::kCrashCaption
-               ? u"Velmor: unexpected error"
-               : u"Velmor ran into an unexpected error and broke off what it was doing.\n"
-                 u"Your journal is safe.\n\nGo on working? (If not, Velmor closes.)";
+    switch (id) {
+    case text_id::kCrashCaption:
+        return u"Velmor: unexpected error";
+    case text_id::kCrashAtStart:
+        return u"Velmor ran into an unexpected error while opening the journal and cannot start.\n"
+               u"Your journal is safe.";
+    default:
+        return u"Velmor ran into an unexpected error and broke off what it was doing.\n"
+               u"Your journal is safe.\n\nGo on working? (If not, Velmor closes.)";
+    }
 }
 } // namespace
 
+bool CrashGuard::StartUp(platform::CallRef<bool> startUp) {
+    m_starting = true;
+    bool started = false;
+    const platform::GuardResult outcome = platform::RunGuarded([&] { started = startUp(); }, *this);
+    m_starting = false;
+    return outcome == platform::GuardResult::Returned && started;
+}
+
 int CrashGuard::Run(platform::CallRef<int> start, platform::CallRef<int> messageLoop) {
-    // Known before any failure: the filter runs inside a signal handler, where it can't be asked for.
-    m_stackTop = platform::CurrentStackTop();
     int result = 0;
     bool started = false;
     platform::GuardResult outcome = platform::GuardResult::Abandoned;
@@ -48,6 +60,11 @@ std::uintptr_t CrashGuard::Mark() {
 }
 
 void CrashGuard::Recover(std::uintptr_t mark) {
+    // A start-up that failed ends the program: its journal work is undone, the stores are not read again.
+    if (m_starting) {
+        platform::TryRun([mark] { UndoAbandonedWork(mark); });
+        return;
+    }
     // Guarded as well: should reading the journal fail again, what that began is undone too and the
     // stores keep what could be read.
     if (!platform::TryRun([mark] { RecoverJournal(mark); }))
@@ -56,6 +73,11 @@ void CrashGuard::Recover(std::uintptr_t mark) {
 
 bool CrashGuard::GoOn() {
     m_failed = true;
+    if (m_starting) {
+        platform::MessageBox(nullptr, CrashText(text_id::kCrashAtStart), CrashText(text_id::kCrashCaption),
+                             platform::MB_OK | platform::MB_ICONERROR);
+        return false;
+    }
     return platform::MessageBox(nullptr, CrashText(text_id::kCrashQuestion),
                                 CrashText(text_id::kCrashCaption),
                                 platform::MB_OKCANCEL | platform::MB_ICONERROR) == platform::IDOK;

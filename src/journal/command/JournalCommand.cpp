@@ -45,6 +45,15 @@ bool CJournalCommand::Commit() {
     return true;
 }
 
+ChangeResult CJournalCommand::CommitChange(bool recordFound) {
+    if (recordFound)
+        return Commit() ? ChangeResult::Stored : ChangeResult::Failed;
+    RollBackIfOpen();
+    m_afterCommit.clear();
+    // A failed look for the record says nothing of whether it is there.
+    return Failed() ? ChangeResult::Failed : ChangeResult::RecordGone;
+}
+
 void CJournalCommand::RollBackIfOpen() {
     if (!m_open)
         return;

@@ -2,6 +2,7 @@
 
 #include "Database/DatabaseManager.h"
 #include "Database/operations/OperationEvents.h"
+#include "journal/command/ChangeResult.h"
 #include "journal/command/CommandConnection.h"
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
 
     // Ends the transaction and applies the queued changes; false (and nothing applied) on failure.
     bool Commit();
+    // Ends a command that changes one record: commits when the file held the record; otherwise the
+    // command writes nothing (rolled back, the queued changes dropped), so the record is not brought back.
+    ChangeResult CommitChange(bool recordFound);
 
 private:
     void RollBackIfOpen();

@@ -209,9 +209,9 @@ bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& rows, cons
     return command.Commit();
 }
 
-bool CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
-                                  const std::vector<InspectHousingInfo>& rows, const InspectInfo& inspect,
-                                  const std::vector<NewHousing>& newHousings) {
+ChangeResult CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
+                                          const std::vector<InspectHousingInfo>& rows, const InspectInfo& inspect,
+                                          const std::vector<NewHousing>& newHousings) {
     CJournalCommand command(u"Update Inspect");
     const std::vector<InspectHousingInfo> housings = WithNewHousings(command, rows, newHousings);
     CChangeInspectOperation operation;
@@ -227,7 +227,7 @@ bool CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
         OfferLatest(stored.id_family, id_journal, true);
     });
     command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
-    return command.Commit();
+    return command.CommitChange(operation.content.exists);
 }
 
 void CInspectModel::DeleteInspect(int id_journal) {

@@ -2,6 +2,7 @@
 
 #include "Database/operations/UserFieldValues.h"
 #include "journal/stores/HousingModel.h"
+#include "journal/command/ChangeResult.h"
 #include "journal/stores/InspectRecords.h"
 #include "journal/stores/JournalEntry.h"
 #include "journal/stores/TextPool.h"
@@ -33,9 +34,9 @@ public:
     // stored in the same command, so a cancelled or failed save leaves none of them behind.
     bool AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
                     const InspectInfo& inspect, const std::vector<NewHousing>& newHousings = {});
-    bool UpdateInspect(const UserFieldValues& values, int id_journal,
-                       const std::vector<InspectHousingInfo>& housings, const InspectInfo& inspect,
-                       const std::vector<NewHousing>& newHousings = {});
+    ChangeResult UpdateInspect(const UserFieldValues& values, int id_journal,
+                               const std::vector<InspectHousingInfo>& housings, const InspectInfo& inspect,
+                               const std::vector<NewHousing>& newHousings = {});
     void DeleteInspect(int id_journal);
     // Part of a family's or a point's delete: every inspection of the families, in a few statements
     // inside that command's transaction; fires the event once per family.

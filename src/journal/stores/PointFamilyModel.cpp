@@ -76,7 +76,8 @@ bool CPointFamilyModel::AddPoint(const UserFieldValues& values, const PointInfo&
     return command.Commit();
 }
 
-bool CPointFamilyModel::ChangePoint(const UserFieldValues& values, int id_point, const PointInfo& point) {
+ChangeResult CPointFamilyModel::ChangePoint(const UserFieldValues& values, int id_point,
+                                            const PointInfo& point) {
     CJournalCommand command(u"Change Point");
     CChangePointOperation operation;
     operation.content.id_point = id_point;
@@ -87,7 +88,7 @@ bool CPointFamilyModel::ChangePoint(const UserFieldValues& values, int id_point,
     const PointInfo stored{point.name, operation.content.id_record, point.note};
     command.AfterCommit([this, id_point, stored] { m_points[id_point] = stored; });
     command.FireAfterCommit(EVENT_POINTS_CHANGED);
-    return command.Commit();
+    return command.CommitChange(operation.content.exists);
 }
 
 void CPointFamilyModel::RenamePoint(int id_point, const std::u16string& name) {
@@ -117,7 +118,8 @@ int CPointFamilyModel::AddFamily(const UserFieldValues& values, const FamilyInfo
     return command.Commit() ? id_family : 0;
 }
 
-bool CPointFamilyModel::UpdateFamily(const UserFieldValues& values, int id_family, const FamilyInfo& family) {
+ChangeResult CPointFamilyModel::UpdateFamily(const UserFieldValues& values, int id_family,
+                                             const FamilyInfo& family) {
     CJournalCommand command(u"Update Family");
     CChangeFamilyOperation operation;
     operation.content.id_family = id_family;
@@ -131,7 +133,7 @@ bool CPointFamilyModel::UpdateFamily(const UserFieldValues& values, int id_famil
     stored.id_record = operation.content.id_record;
     command.AfterCommit([this, id_family, stored] { m_families[id_family] = stored; });
     command.FireAfterCommit(EVENT_FAMILIES_CHANGED);
-    return command.Commit();
+    return command.CommitChange(operation.content.exists);
 }
 
 void CPointFamilyModel::RenameFamily(int id_family, const std::u16string& name) {
@@ -142,6 +144,7 @@ void CPointFamilyModel::RenameFamily(int id_family, const std::u16string& name) 
 }
 
 void CPointFamilyModel::RemoveFamilyRows(CJournalCommand& command, const std::vector<int>& families) {
+    GetQueenBeeModel()->DetachQueenBeesOfFamilies(command, families);
     CDeleteSetOperation operation;
     operation.content.kind = DELETE_FAMILY;
     operation.content.ids = families;
@@ -157,7 +160,6 @@ void CPointFamilyModel::RemoveFamilyRows(CJournalCommand& command, const std::ve
 void CPointFamilyModel::DeleteFamily(int id_family) {
     const int id_point = GetFamily(id_family).id_point;
     CJournalCommand command(u"Delete Family");
-    GetQueenBeeModel()->DetachQueenBeesOfFamily(command, id_family);
     RemoveFamilyRows(command, {id_family});
     command.AfterCommit([this, id_point, id_family] { RemoveFirst(m_familiesByPoint, id_point, id_family); });
     for (int event : {EVENT_FAMILIES_CHANGED, EVENT_INSPECTIONS_CHANGED, EVENT_HOUSINGS_CHANGED})
@@ -171,7 +173,8 @@ void CPointFamilyModel::DeletePoint(int id_point) {
     operation.content.kind = DELETE_POINT;
     operation.content.id = id_point;
     operation.Delete(command.Database());
-    if (const auto list = m_familiesByPoint.find(id_point); list != m_familiesByPoint.end())
+    if (const auto list = m_familiesByPoint.find(id_point);
+        list != m_familiesByPoint.end() && !list->second.empty())
         RemoveFamilyRows(command, list->second);
     command.AfterCommit([this, id_point] {
         m_points.erase(id_point);

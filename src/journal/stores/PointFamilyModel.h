@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/operations/UserFieldValues.h"
+#include "journal/command/ChangeResult.h"
 
 #include <map>
 #include <string>
@@ -39,20 +40,21 @@ public:
 
     // Whether it was stored; a failed statement leaves file and store as they were.
     bool AddPoint(const UserFieldValues& values, const PointInfo& point);
-    bool ChangePoint(const UserFieldValues& values, int id_point, const PointInfo& point);
+    ChangeResult ChangePoint(const UserFieldValues& values, int id_point, const PointInfo& point);
     void RenamePoint(int id_point, const std::u16string& name);
     // The new family's id, 0 when it could not be stored.
     int AddFamily(const UserFieldValues& values, const FamilyInfo& family);
     // The family's point list stays as it is even when id_point differs.
-    bool UpdateFamily(const UserFieldValues& values, int id_family, const FamilyInfo& family);
+    ChangeResult UpdateFamily(const UserFieldValues& values, int id_family, const FamilyInfo& family);
     void RenameFamily(int id_family, const std::u16string& name);
-    // Deletes the point and every family listed for it, with their inspections; frees their housings.
+    // Deletes the point and every family listed for it, each as DeleteFamily does.
     void DeletePoint(int id_point);
     // Deletes the family with its inspections; frees its housings and detaches its queen bees.
     void DeleteFamily(int id_family);
 
 private:
-    // The families' rows in every store, inside the command's transaction.
+    // The families' rows in every store, inside the command's transaction: their queen bees detached,
+    // their inspections deleted, their housings freed.
     void RemoveFamilyRows(CJournalCommand& command, const std::vector<int>& families);
 
     std::map<int, PointInfo> m_points;

@@ -2,6 +2,7 @@
 
 #include "Database/ErrorBox.h"
 #include "Database/operations/QueenBeeOperations.h"
+#include "Database/operations/StoredRecord.h"
 #include "Database/tables/QueenBeeTable.h"
 #include "core/EventManager.h"
 #include "journal/StoreInstance.h"
@@ -71,7 +72,7 @@ int CQueenBeeModel::FindQueenBeeByPrefix(const std::u16string& text) const {
 
 int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string& name,
                                 const std::u16string& description, std::int64_t date, bool is_dead, int breed,
-                                int id_family) {
+                                int id_family, int id_parent) {
     CJournalCommand command(u"Add Queen Bee");
     CQueenBeeTable queenBees;
     auto& r = queenBees.record;
@@ -79,15 +80,18 @@ int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string
     r.description = description;
     r.fert = fert;
     r.id_family = id_family;
+    r.id_parent_queen_bee = id_parent;
     r.date = date;
     r.is_dead = is_dead;
     r.breed = breed;
     queenBees.Insert(command.Database());
     const int id = r.id_queen_bee;
-    const QueenBeeInfo stored{name, description, fert, 0, id_family, date, is_dead, breed};
+    const QueenBeeInfo stored{name, description, fert, id_parent, id_family, date, is_dead, breed};
     command.AfterCommit([this, id, stored] {
         m_queenBees[id] = stored;
         m_byFamily[stored.id_family].push_back(id);
+        if (stored.id_parent != 0)
+            m_daughters[stored.id_parent].push_back(id);
         m_byFirstChar[FirstChar(stored.name)].push_back(id);
         m_prefixIndexes.clear();
     });
@@ -95,10 +99,12 @@ int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string
     return command.Commit() ? id : 0;
 }
 
-bool CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name,
-                                    const std::u16string& description, const std::u16string& fert,
-                                    std::int64_t date, bool is_dead, int breed) {
+ChangeResult CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name,
+                                            const std::u16string& description, const std::u16string& fert,
+                                            std::int64_t date, bool is_dead, int breed) {
     CJournalCommand command;
+    if (!StoredRow<QueenBeeRow>(command.Database(), u"queen_bee", u"id_queen_bee", id_queen_bee))
+        return command.CommitChange(false);
     CQueenBeeTable queenBees;
     auto& r = queenBees.record;
     r.id_queen_bee = id_queen_bee;
@@ -112,7 +118,7 @@ bool CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name
     command.AfterCommit([=, this] {
         const auto found = m_queenBees.find(id_queen_bee);
         if (found == m_queenBees.end())
-            return; // not a queen bee of the file: the update found no row, the store gets no record
+            return; // a queen bee the store does not hold gets no record
         QueenBeeInfo& stored = found->second;
         if (FirstChar(name) != FirstChar(stored.name)) {
             RemoveFirst(m_byFirstChar, FirstChar(stored.name), id_queen_bee, true);
@@ -127,7 +133,7 @@ bool CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16string& name
         m_prefixIndexes.clear();
     });
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
-    return command.Commit();
+    return command.CommitChange(true);
 }
 
 bool CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {
@@ -210,10 +216,23 @@ void CQueenBeeModel::DeleteQueenBee(CJournalCommand& command, int id_queen_bee) 
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
 }
 
-void CQueenBeeModel::DetachQueenBeesOfFamily(CJournalCommand& command, int id_family) {
+void CQueenBeeModel::DetachQueenBeesOfFamilies(CJournalCommand& command, const std::vector<int>& families) {
     CDeleteQBFamilyOperation operation;
-    operation.content.id_family = id_family;
+    operation.content.families = families;
     operation.Delete(command.Database());
-    command.AfterCommit([this, id_family] { m_byFamily.erase(id_family); });
+    command.AfterCommit([this, families] {
+        for (int id_family : families) {
+            const auto list = m_byFamily.find(id_family);
+            if (list == m_byFamily.end())
+                continue;
+            const std::vector<int> detached = std::move(list->second);
+            m_byFamily.erase(list);
+            for (int id_queen_bee : detached) {
+                m_byFamily[0].push_back(id_queen_bee);
+                if (const auto record = m_queenBees.find(id_queen_bee); record != m_queenBees.end())
+                    record->second.id_family = 0;
+            }
+        }
+    });
     command.FireAfterCommit(EVENT_QUEEN_BEES_CHANGED);
 }

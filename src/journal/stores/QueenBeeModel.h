@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/command/ChangeResult.h"
 #include "journal/stores/PrefixIndex.h"
 
 #include <cstdint>
@@ -37,12 +38,13 @@ public:
     // Whether the candidate is the queen bee herself or descends from her (0 is neither).
     bool IsSelfOrDescendant(int id_candidate, int id_queen_bee) const;
 
-    // The new queen bee's id (she has no mother yet), 0 when she could not be stored.
+    // The new queen bee's id, 0 when she could not be stored. Her mother (0: none) is stored with her.
     int AddQueenBee(const std::u16string& fert, const std::u16string& name, const std::u16string& description,
-                    std::int64_t date, bool is_dead, int breed, int id_family);
-    // Mother and family stay as they are. Whether it was stored.
-    bool ChangeQueenBee(int id_queen_bee, const std::u16string& name, const std::u16string& description,
-                        const std::u16string& fert, std::int64_t date, bool is_dead, int breed);
+                    std::int64_t date, bool is_dead, int breed, int id_family, int id_parent = 0);
+    // Mother and family stay as they are.
+    ChangeResult ChangeQueenBee(int id_queen_bee, const std::u16string& name,
+                                const std::u16string& description, const std::u16string& fert,
+                                std::int64_t date, bool is_dead, int breed);
     // Whether it was stored. Refused (false, with a message) when the mother is the queen bee herself or one
     // of her descendants: the descent stays a tree.
     bool SetMother(int id_queen_bee, int id_parent);
@@ -52,9 +54,9 @@ public:
     void DeleteQueenBee(int id_queen_bee);
     // The delete for a caller that already holds a transaction.
     void DeleteQueenBee(CJournalCommand& command, int id_queen_bee);
-    // Part of a family's delete: the family's queen bees lose it in the file; their records keep the id
-    // until the next start.
-    void DetachQueenBeesOfFamily(CJournalCommand& command, int id_family);
+    // Part of a family's or a point's delete: the families' queen bees lose their family, in the file and
+    // in the store (listed with the queen bees without one, as a load lists them).
+    void DetachQueenBeesOfFamilies(CJournalCommand& command, const std::vector<int>& families);
 
 private:
     // Whether it was stored.

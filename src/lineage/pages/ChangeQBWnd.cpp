@@ -56,6 +56,8 @@ void CChangeQBWnd::SetId(int id_queen_bee) {
         m_name.SetText(queen.name);
         m_description.SetText(queen.description);
         m_fert.SetText(queen.fert);
+        m_storedDate = queen.date;
+        m_dateChanged = false;
         if (queen.date != 0)
             m_date.SetTime(queen.date);
         // A breed the list does not offer stays hers, as a choice after the others, unless one is picked.
@@ -88,6 +90,8 @@ bool CChangeQBWnd::CanApply() const {
 void CChangeQBWnd::OnCommand(int id, int code, platform::Window*) {
     if (id == kTakeFamilyId && code == platform::CN_CLICKED)
         m_familyBoxSet = true;
+    if (id == kDateId && code == platform::CN_DATECHANGE)
+        m_dateChanged = true;
     if (id == kNameId && code == platform::CN_CHANGE)
         if (platform::Window* dialog = GetParent())
             dialog->SendMsg(platform::WM_COMMAND, platform::MakeParam(kRightAreaId, platform::CN_CHANGE),
@@ -104,16 +108,18 @@ bool CChangeQBWnd::Apply() {
     if (m_mode == Mode::Change) {
         if (m_id == 0)
             return false;
-        return store.ChangeQueenBee(m_id, m_name.GetText(), m_description.GetText(), m_fert.GetText(),
-                                    m_date.GetTime(), dead, breed);
+        // Her stored date unless the user picked another day: the picker cannot show "no date" (0) and
+        // shows today instead.
+        const std::int64_t date = m_dateChanged ? m_date.GetTime() : m_storedDate;
+        return store.ChangeQueenBee(m_id, m_name.GetText(), m_description.GetText(), m_fert.GetText(), date,
+                                    dead, breed) == ChangeResult::Stored;
     }
     const int family = m_takeFamily.GetCheck() ? m_pickedFamily : 0;
+    const int mother = m_takeMother.GetCheck() ? m_pickedMother : 0;
     const int added = store.AddQueenBee(m_fert.GetText(), m_name.GetText(), m_description.GetText(),
-                                        m_date.GetTime(), dead, breed, family);
+                                        m_date.GetTime(), dead, breed, family, mother);
     if (added == 0)
         return false;
-    if (m_takeMother.GetCheck() && m_pickedMother != 0)
-        store.SetMother(added, m_pickedMother);
     m_id = added; // the page's queen bee from now on
     return true;
 }

@@ -6,6 +6,8 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/Static.h"
 
+#include <cstdint>
+
 // The page that adds a queen bee (with the colony and the mother picked in the dialog's tree, each
 // taken when its box is ticked) or changes the one shown. The colony's box is ticked while a colony is
 // picked, until the user ticks or clears it; a line under the mother says how she is picked.
@@ -34,7 +36,6 @@ public:
 
     int PickedFamily() const { return m_pickedFamily; }
     int PickedMother() const { return m_pickedMother; }
-    // The id AddQueenBee gave the last queen bee this page added.
 
     platform::Edit& Name() { return m_name; }
     platform::DatePicker& Date() { return m_date; }
@@ -58,6 +59,9 @@ private:
     bool m_familyBoxSet = false;
     // The queen bee's stored breed when the list does not offer it: the choice after the listed breeds.
     int m_unlistedBreed = 0;
+    // The shown queen bee's date, written back unless the user picks another day.
+    std::int64_t m_storedDate = 0;
+    bool m_dateChanged = false;
     platform::Edit m_name;
     platform::DatePicker m_date;
     platform::ComboBox m_breed;

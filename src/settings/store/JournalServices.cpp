@@ -37,7 +37,7 @@ std::vector<UserField> CJournalUserFieldStore::ReadUserFields(int tableKind) {
     return fields;
 }
 
-void CJournalUserFieldStore::WriteUserFields(int tableKind, const std::vector<ListState::Entry>& deleted,
+bool CJournalUserFieldStore::WriteUserFields(int tableKind, const std::vector<ListState::Entry>& deleted,
                                              const std::vector<ListState::Entry>& added) {
     CJournalCommand command(kUserFieldsTransaction);
     CUserFieldsTable table;
@@ -55,5 +55,5 @@ void CJournalUserFieldStore::WriteUserFields(int tableKind, const std::vector<Li
         table.record.type = entry.number;
         table.Insert(command.Database());
     }
-    command.Commit();
+    return command.Commit();
 }

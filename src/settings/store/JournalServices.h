@@ -14,6 +14,6 @@ public:
 class CJournalUserFieldStore final : public IUserFieldStore {
 public:
     std::vector<UserField> ReadUserFields(int tableKind) override;
-    void WriteUserFields(int tableKind, const std::vector<ListState::Entry>& deleted,
+    bool WriteUserFields(int tableKind, const std::vector<ListState::Entry>& deleted,
                          const std::vector<ListState::Entry>& added) override;
 };

@@ -31,8 +31,9 @@ class IUserFieldStore {
 public:
     // The user fields of a table kind (1 points, 2 families, 3 inspections), in the order stored.
     virtual std::vector<UserField> ReadUserFields(int tableKind) = 0;
-    // Deletes, then inserts, in one transaction "Add UserFields".
-    virtual void WriteUserFields(int tableKind, const std::vector<ListState::Entry>& deleted,
+    // Deletes, then inserts, in one transaction "Add UserFields"; whether it was written (a failed
+    // statement, which the user has been shown, writes nothing).
+    virtual bool WriteUserFields(int tableKind, const std::vector<ListState::Entry>& deleted,
                                  const std::vector<ListState::Entry>& added) = 0;
 
 protected:

@@ -1,8 +1,10 @@
 #include "settings/store/SettingsWithUserColumn.h"
 
+#include "core/CaseFold.h"
 #include "core/EventManager.h"
 #include "core/Text.h"
 #include "language/TextIds.h"
+#include "platform/MessageBox.h"
 #include "settings/store/ListText.h"
 #include "settings/store/SettingValues.h"
 #include "settings/store/SettingsServices.h"
@@ -53,12 +55,32 @@ AttributeMap CSettingsWithUserColumn::GetAttributes() {
     list = {{kAttrDependents, kDeleteColumn}};
     m_userFieldTypes.Clear();
     if (IUserFieldStore* store = GetSettingsServices().userFields) {
-        for (const UserField& field : store->ReadUserFields(GetTableKind())) {
-            list.emplace_back(kAttrListString, field.name + u'|' + text::FromInt(field.type));
-            m_userFieldTypes.Insert(field.name, field.type);
-        }
+        const ListState columns = StoredColumns(*store, u"");
+        for (const ListState::Entry& column : columns.Existing())
+            list.emplace_back(kAttrListString, column.text + u'|' + text::FromInt(column.number));
     }
     return attributes;
+}
+
+ListState CSettingsWithUserColumn::StoredColumns(IUserFieldStore& store, const std::u16string& selected) {
+    ListState columns;
+    m_userFieldTypes.Clear();
+    for (const UserField& field : store.ReadUserFields(GetTableKind())) {
+        columns.Add(field.name, field.type);
+        m_userFieldTypes.Insert(field.name, field.type);
+        if (field.name == selected)
+            columns.SetSelected(selected);
+    }
+    columns.Commit();
+    return columns;
+}
+
+bool CSettingsWithUserColumn::ShowsColumn(const std::u16string& name) {
+    for (const ListState::Entry& column : ListState::Parse(GetValue(kUserList)).Visible()) {
+        if (EqualNoCase(column.text, name))
+            return true;
+    }
+    return false;
 }
 
 std::vector<ControlDescription> CSettingsWithUserColumn::GetLayout() {
@@ -87,7 +109,15 @@ void CSettingsWithUserColumn::SetValue(const std::u16string& name, const std::u1
     } else if (name == kAddColumn && value == kButtonDown) {
         IColumnDialog* dialog = GetSettingsServices().columnDialog;
         const ColumnDialogResult column = dialog ? dialog->RunAdd() : ColumnDialogResult{};
-        if (column.accepted && FitsListState(column.name)) {
+        // Values are kept by column name: a second column of a name would share the first one's values.
+        const bool taken = column.accepted && ShowsColumn(column.name);
+        if (taken) {
+            std::u16string message = GetText(text_id::kColumnNameTaken);
+            text::ReplaceFirst(message, u"%s", column.name);
+            platform::MessageBox(nullptr, message, GetText(text_id::kUserColumnsHeader),
+                                 platform::MB_OK | platform::MB_ICONWARNING);
+        }
+        if (column.accepted && !taken && FitsListState(column.name)) {
             ListState state = ListState::Parse(GetValue(kUserList));
             state.Add(column.name, column.type);
             state.SetSelected(column.name);
@@ -118,14 +148,19 @@ void CSettingsWithUserColumn::ApplyUserColumns() {
     if (!pending)
         return;
     ListState state = ListState::Parse(*pending);
-    if (IUserFieldStore* store = GetSettingsServices().userFields)
-        store->WriteUserFields(GetTableKind(), state.Deleted(), state.Added());
-    for (const ListState::Entry& added : state.Added())
-        m_userFieldTypes.Insert(added.text, added.number);
-    state.Commit();
+    IUserFieldStore* store = GetSettingsServices().userFields;
+    if (store && !store->WriteUserFields(GetTableKind(), state.Deleted(), state.Added())) {
+        // Nothing was written (the connection has said why): the list shows the columns the file holds.
+        state = StoredColumns(*store, state.Selected());
+        SetPending(kDeleteColumn, state.Selected().empty() ? kButtonDisable : kButtonUp);
+    } else {
+        for (const ListState::Entry& added : state.Added())
+            m_userFieldTypes.Insert(added.text, added.number);
+        state.Commit();
+        m_userColumnsApplied = true;
+    }
     SetPending(kUserList, state.Text());
     KeepWithoutWriting(kUserList);
-    m_userColumnsApplied = true;
 }
 
 void CSettingsWithUserColumn::DiscardChanges() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/store/Setting.h"
+#include "settings/store/SettingsServices.h"
 #include "settings/store/TypeMap.h"
 
 #include <vector>
@@ -45,6 +46,12 @@ protected:
 
 private:
     void ApplyUserColumns();
+    // The table's user columns as the store holds them, as a committed list with the entry selected
+    // (none when it is not held); the name-to-type map follows them.
+    ListState StoredColumns(IUserFieldStore& store, const std::u16string& selected);
+    // Whether the list already shows a column of the name, compared as the user reads names, without
+    // regard to case.
+    bool ShowsColumn(const std::u16string& name);
 
     int m_appliedEvent;
     std::vector<ColumnSwitch> m_switches;

@@ -249,10 +249,18 @@ void CAddChangeView::Save() {
     if (!ValuesFit())
         return;
     m_afterSave = {NAV_NONE, 0};
-    // A failed statement was shown by the connection and rolled back: the form stays as typed.
-    if (!Store())
+    switch (Store()) {
+    case ChangeResult::Stored:
+        PostNavigation(m_afterSave.first, m_afterSave.second);
         return;
-    PostNavigation(m_afterSave.first, m_afterSave.second);
+    case ChangeResult::Failed: // shown by the connection and rolled back: the form stays as typed
+        return;
+    case ChangeResult::RecordGone: // nothing to edit any more
+        platform::MessageBox(this, LanguageText(text_id::kRecordDeletedMeanwhile), LanguageText(m_kind.title),
+                             platform::MB_OK | platform::MB_ICONWARNING);
+        PostNavigation(NAV_NONE, 0);
+        return;
+    }
 }
 
 std::intptr_t CAddChangeView::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {

@@ -2,6 +2,7 @@
 
 #include "core/Base.h"
 #include "core/EventManager.h"
+#include "journal/command/ChangeResult.h"
 #include "language/LanguageManager.h"
 #include "settings/store/Setting.h"
 #include "views/forms/FormWindow.h"
@@ -31,11 +32,11 @@ struct FormKind {
 // The base of the add and change forms: an editor form over save and cancel filling the view. The form
 // is built from the journal each time the view's window is created; a journal event the form listens to
 // builds it again from the values typed so far. Save checks that the column can hold every value, runs
-// one store command and navigates on only when the command stored the record; otherwise the form stays
-// with everything typed. Cancel navigates away and stores nothing. When the journal is reloaded from the
-// file, the form builds its rows again from the values typed so far, or, when its record (for an add
-// form the point or family it adds to) is no longer in the journal, returns to the browsing view rather
-// than store it again.
+// one store command and navigates on only when the command stored the record; after a failed statement
+// the form stays with everything typed; a record deleted meanwhile is said to be gone, and the form
+// closes. Cancel navigates away and stores nothing. When the journal is reloaded from the file, the form
+// builds its rows again from the values typed so far, or, when its record (for an add form the point or
+// family it adds to) is no longer in the journal, returns to the browsing view rather than store it again.
 class CAddChangeView : public CEmptyViewJournal, public ISubscriber {
 public:
     static constexpr int kFormId = 0x3030;
@@ -62,8 +63,9 @@ protected:
     virtual void LoadValues() = 0;
     // Adds the rows below the title, each with its value from the map.
     virtual void AddRows() = 0;
-    // Runs the store command with the rows' values; false when nothing was stored.
-    virtual bool Store() = 0;
+    // Runs the store command with the rows' values.
+    virtual ChangeResult Store() = 0;
+    static ChangeResult StoredIf(bool stored) { return stored ? ChangeResult::Stored : ChangeResult::Failed; }
     // Whether the journal holds the record the form changes (or, for an add form, adds to).
     virtual bool RecordExists() const { return true; }
     // The settings group whose switches hide rows; none for forms without switches.

@@ -34,13 +34,13 @@ CAddFamilyView::CAddFamilyView(NavigationState* state)
     : CAddChangeFamilyView(state,
                            {NAV_ADD_FAMILY, 9, false, text_id::kAddFamily, {EVENT_FAMILY_VIEW_SETTINGS}}) {}
 
-bool CAddFamilyView::Store() {
+ChangeResult CAddFamilyView::Store() {
     // The record id of the add form is the point's.
     const int id_family = GetPointFamilyModel()->AddFamily(UserFieldValuesOfRows(), RowsAsFamily(RecordId()));
     if (id_family == 0)
-        return false;
+        return ChangeResult::Failed;
     NavigateAfterSave(NAV_ADD_INSPECT, id_family);
-    return true;
+    return ChangeResult::Stored;
 }
 
 CChangeFamilyView::CChangeFamilyView(NavigationState* state)
@@ -55,7 +55,7 @@ void CChangeFamilyView::LoadValues() {
     LoadUserValues(USER_FIELDS_FAMILY, family.id_record);
 }
 
-bool CChangeFamilyView::Store() {
+ChangeResult CChangeFamilyView::Store() {
     const int id_point = GetPointFamilyModel()->GetFamily(RecordId()).id_point;
     return GetPointFamilyModel()->UpdateFamily(UserFieldValuesOfRows(), RecordId(), RowsAsFamily(id_point));
 }

@@ -30,7 +30,7 @@ public:
 
 protected:
     void LoadValues() override {}
-    bool Store() override;
+    ChangeResult Store() override;
     bool RecordExists() const override { return PointExists(RecordId()); }
 };
 
@@ -40,6 +40,6 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
     bool RecordExists() const override { return FamilyExists(RecordId()); }
 };

@@ -174,10 +174,10 @@ CAddInspectView::CAddInspectView(NavigationState* state)
                                     text_id::kAddInspection,
                                     {EVENT_HOUSINGS_CHANGED, EVENT_INSPECTION_VIEW_SETTINGS}}) {}
 
-bool CAddInspectView::Store() {
+ChangeResult CAddInspectView::Store() {
     // The record id of the add form is the family's.
-    return GetInspectModel()->AddInspect(RowsAsHousings(), UserFieldValuesOfRows(), RowsAsInspect(RecordId()),
-                                         NewHousings());
+    return StoredIf(GetInspectModel()->AddInspect(RowsAsHousings(), UserFieldValuesOfRows(),
+                                                  RowsAsInspect(RecordId()), NewHousings()));
 }
 
 CChangeInspectView::CChangeInspectView(NavigationState* state)
@@ -219,7 +219,7 @@ bool CChangeInspectView::RecordExists() const {
                .count(RecordId()) != 0;
 }
 
-bool CChangeInspectView::Store() {
+ChangeResult CChangeInspectView::Store() {
     const int id_family = GetInspectModel()->GetInspect(RecordId()).id_family;
     return GetInspectModel()->UpdateInspect(UserFieldValuesOfRows(), RecordId(), RowsAsHousings(),
                                             RowsAsInspect(id_family), NewHousings());

@@ -77,7 +77,7 @@ public:
 
 protected:
     void LoadValues() override { SetBlocks({}); }
-    bool Store() override;
+    ChangeResult Store() override;
     bool RecordExists() const override { return FamilyExists(RecordId()); }
 };
 
@@ -87,6 +87,6 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
     bool RecordExists() const override;
 };

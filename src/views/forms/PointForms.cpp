@@ -29,8 +29,8 @@ PointInfo CAddChangePointView::RowsAsPoint() const {
 CAddPointView::CAddPointView(NavigationState* state)
     : CAddChangePointView(state, {NAV_ADD_POINT, 7, true, text_id::kAddPoint, {EVENT_POINT_VIEW_SETTINGS}}) {}
 
-bool CAddPointView::Store() {
-    return GetPointFamilyModel()->AddPoint(UserFieldValuesOfRows(), RowsAsPoint());
+ChangeResult CAddPointView::Store() {
+    return StoredIf(GetPointFamilyModel()->AddPoint(UserFieldValuesOfRows(), RowsAsPoint()));
 }
 
 CChangePointView::CChangePointView(NavigationState* state)
@@ -44,6 +44,6 @@ void CChangePointView::LoadValues() {
     LoadUserValues(USER_FIELDS_POINT, point.id_record);
 }
 
-bool CChangePointView::Store() {
+ChangeResult CChangePointView::Store() {
     return GetPointFamilyModel()->ChangePoint(UserFieldValuesOfRows(), RecordId(), RowsAsPoint());
 }

@@ -25,7 +25,7 @@ public:
 
 protected:
     void LoadValues() override {}
-    bool Store() override;
+    ChangeResult Store() override;
 };
 
 class CChangePointView final : public CAddChangePointView {
@@ -34,6 +34,6 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
     bool RecordExists() const override { return PointExists(RecordId()); }
 };

@@ -54,11 +54,11 @@ void CAddQueenBeeView::LoadValues() {
     Values()[kLivingRow] = u"+";
 }
 
-bool CAddQueenBeeView::Store() {
+ChangeResult CAddQueenBeeView::Store() {
     // The record id of the add form is the family's.
-    return GetQueenBeeModel()->AddQueenBee(RowValue(kFertRow), RowValue(kNameRow), RowValue(kDescriptionRow),
-                                           ParseDate(RowValue(kDateRow)), RowsSayDead(), RowNumber(kBreedRow),
-                                           RecordId()) != 0;
+    return StoredIf(GetQueenBeeModel()->AddQueenBee(RowValue(kFertRow), RowValue(kNameRow),
+                                                    RowValue(kDescriptionRow), ParseDate(RowValue(kDateRow)),
+                                                    RowsSayDead(), RowNumber(kBreedRow), RecordId()) != 0);
 }
 
 CChangeQueenBeeView::CChangeQueenBeeView(NavigationState* state)
@@ -78,7 +78,7 @@ bool CChangeQueenBeeView::RecordExists() const {
     return GetQueenBeeModel()->GetQueenBees().count(RecordId()) != 0;
 }
 
-bool CChangeQueenBeeView::Store() {
+ChangeResult CChangeQueenBeeView::Store() {
     return GetQueenBeeModel()->ChangeQueenBee(RecordId(), RowValue(kNameRow), RowValue(kDescriptionRow),
                                               RowValue(kFertRow), ParseDate(RowValue(kDateRow)),
                                               RowsSayDead(), RowNumber(kBreedRow));

@@ -28,7 +28,7 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
     bool RecordExists() const override { return FamilyExists(RecordId()); }
 };
 
@@ -38,6 +38,6 @@ public:
 
 protected:
     void LoadValues() override;
-    bool Store() override;
+    ChangeResult Store() override;
     bool RecordExists() const override;
 };

@@ -1,12 +1,13 @@
 #include "app/crash/CrashGuard.h"
 
 #include "StateFolder.h"
+#include "language/TextIds.h"
 #include "platform/Application.h"
 #include "platform/DialogScript.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
-#include "language/TextIds.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -185,4 +186,36 @@ TEST_F(CrashGuardTest, TheBoxShowsEvenWhenNoDumpCanBeWritten) {
               0);
     ExpectOneErrorBox();
     EXPECT_EQ(ReadFileBytes(plainFile), "x");
+}
+
+// A failure during start-up cannot be gone on from: one box says so (OK only), and start-up answers
+// false, as when it refuses itself.
+TEST_F(CrashGuardTest, AFailureDuringStartUpIsToldOnceAndStartUpFails) {
+    struct Case {
+        const char* where;
+        std::function<bool()> startUp;
+        bool answer;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"in start-up's own code",
+         [] {
+             WriteThroughNull();
+             return true;
+         },
+         false, 1},
+        {"nowhere", [] { return true; }, true, 0},
+        {"nowhere, start-up refused", [] { return false; }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        script.ClearBoxes();
+        EXPECT_EQ(CrashGuard().StartUp([&] { return c.startUp(); }), c.answer);
+        ASSERT_EQ(script.Boxes().size(), c.boxes);
+        if (c.boxes == 0)
+            continue;
+        EXPECT_EQ(script.Boxes()[0].caption, GetText(text_id::kCrashCaption));
+        EXPECT_EQ(script.Boxes()[0].text, GetText(text_id::kCrashAtStart));
+        EXPECT_EQ(script.Boxes()[0].style, unsigned(platform::MB_OK | platform::MB_ICONERROR));
+    }
 }

@@ -20,6 +20,7 @@
 #include "visual/LanguageText.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr int kAdd = CViewTable::kAddButton;
@@ -350,4 +351,67 @@ TEST_F(FormTest, AnEmptyNameIsRefusedWithAMessage) {
     EXPECT_EQ(GetPointFamilyModel()->GetPoints(), points);
     EXPECT_EQ(GetPointFamilyModel()->GetFamilies(), families);
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBees(), queens);
+}
+
+// A change form left open while its record is deleted (from the tree's menu, or by another view): Save
+// says the record is gone and the form closes; nothing is stored, no value or per-housing row is written
+// for it, and the record does not come back into the stores.
+TEST_F(FormTest, SavingAFormWhoseRecordWasDeletedMeanwhileSaysSoAndStoresNothing) {
+    constexpr int kDeleteFamilyCommand = 6; // the family's context menu entry
+    struct Case {
+        int action;
+        int id;
+        int row;
+        std::function<void()> remove;
+    };
+    const Case cases[] = {
+        {NAV_CHANGE_POINT, 70000, CAddChangePointView::kNoteRow,
+         [] { GetPointFamilyModel()->DeletePoint(70000); }},
+        {NAV_CHANGE_FAMILY, 2, CAddChangeFamilyView::kNameRow,
+         [this] {
+             ExpandPoint(1);
+             script.QueueAnswer(platform::IDYES);
+             ChooseFromTreeMenu({KIND_FAMILY, 2}, kDeleteFamilyCommand);
+         }},
+        {NAV_CHANGE_INSPECT, 1, CAddChangeInspectView::kNoteRow, [] { GetInspectModel()->DeleteInspect(1); }},
+        {NAV_CHANGE_QUEEN_BEE, 1, 7, [] { GetQueenBeeModel()->DeleteQueenBee(1); }},
+    };
+    const auto rows = [](const std::u16string& table) {
+        JournalConnection database;
+        int count = 0;
+        database->ReadRows(u"SELECT * FROM " + table, [&](RowView) { ++count; });
+        return count;
+    };
+    SeedJournal();
+    OpenJournal();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Journal().SendMsg(UM_NAVIGATE, c.action, c.id);
+        platform::test::Pump();
+        ASSERT_TRUE(Form().Accepts(0, 0, c.action));
+        TypeInto(c.row, u"5");
+        c.remove();
+        ASSERT_TRUE(Form().Accepts(0, 0, c.action)) << "the form stays open while the journal changes";
+        const auto points = GetPointFamilyModel()->GetPoints();
+        const auto families = GetPointFamilyModel()->GetFamilies();
+        const auto inspections = GetInspectModel()->GetInspectionsOfFamily(1);
+        const auto queens = GetQueenBeeModel()->GetQueenBees();
+        const int values = rows(u"field_values");
+        const int housingRows = rows(u"inspect");
+        script.ClearBoxes();
+
+        ClickFormButton(kSave);
+        ASSERT_EQ(script.Boxes().size(), 1u);
+        EXPECT_EQ(script.Boxes()[0].text, LanguageText(text_id::kRecordDeletedMeanwhile));
+        ExpectBrowsingView();
+        EXPECT_EQ(rows(u"field_values"), values);
+        EXPECT_EQ(rows(u"inspect"), housingRows);
+        for (int pass = 0; pass < 2; ++pass) { // the stores, then the file read again
+            EXPECT_EQ(GetPointFamilyModel()->GetPoints(), points);
+            EXPECT_EQ(GetPointFamilyModel()->GetFamilies(), families);
+            EXPECT_EQ(GetInspectModel()->GetInspectionsOfFamily(1), inspections);
+            EXPECT_EQ(GetQueenBeeModel()->GetQueenBees(), queens);
+            ReloadStores();
+        }
+    }
 }
