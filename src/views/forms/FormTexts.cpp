@@ -6,17 +6,10 @@
 #include <cstdint>
 #include <limits>
 
-namespace {
-void ReplaceFirst(std::u16string& text, std::u16string_view marker, const std::u16string& by) {
-    if (const std::size_t at = text.find(marker); at != std::u16string::npos)
-        text.replace(at, marker.size(), by);
-}
-} // namespace
-
 std::u16string FormatFormText(TextId id, const std::u16string& caption, std::size_t number) {
     std::u16string text = LanguageText(id);
-    ReplaceFirst(text, u"%s", caption);
-    ReplaceFirst(text, u"%d", text::FromInt(static_cast<std::int64_t>(number)));
+    text::ReplaceFirst(text, u"%s", caption);
+    text::ReplaceFirst(text, u"%d", text::FromInt(static_cast<std::int64_t>(number)));
     return text;
 }
 
