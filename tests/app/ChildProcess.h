@@ -20,7 +20,8 @@ public:
     bool Started() const { return m_pid > 0; }
     void Write(const std::string& text);
     // Closes its input and ends it (SIGTERM, then SIGKILL when it lingers); waits until it is gone.
-    void End();
+    // Returns its exit code, -1 when a signal ended it or it never started.
+    int End();
 
 private:
     pid_t m_pid = -1;
