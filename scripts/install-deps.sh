@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Velmor needs to build, run and test; quick when all are there.
+# Installs the Debian packages Velmor needs to build, run and test, and any named after it (the package
+# script adds its own tools); quick when all are there.
+#   scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,8 @@ packages=(
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
   tzdata
   xvfb openbox xdotool x11-utils imagemagick
+  dpkg-dev desktop-file-utils appstream # the package test: dpkg-shlibdeps and the validators
+  "$@"
 )
 
 missing=()

@@ -80,6 +80,11 @@ std::string ToUtf8(std::u16string_view wide) {
     return out;
 }
 
+void ReplaceFirst(std::u16string& text, std::u16string_view marker, std::u16string_view by) {
+    if (const std::size_t at = text.find(marker); at != std::u16string::npos)
+        text.replace(at, marker.size(), by);
+}
+
 std::u16string FromInt(std::int64_t value) {
     char buffer[24];
     const int length = std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));

@@ -11,6 +11,9 @@ namespace text {
 std::u16string FromUtf8(std::string_view utf8);
 std::string ToUtf8(std::u16string_view wide);
 
+// Replaces the first marker (such as u"%s" in a language text) by a value; a text without it stays as it is.
+void ReplaceFirst(std::u16string& text, std::u16string_view marker, std::u16string_view by);
+
 // Decimal text of a number, as "%d" writes it.
 std::u16string FromInt(std::int64_t value);
 

@@ -50,6 +50,14 @@ inline constexpr TextId kJournalIdsBeyondRange = 284;
 // A new record refused because the journal has no id left to give it.
 inline constexpr TextId kNoFreeId = 285;
 
+// The command line: "velmor --help" (usage, what Velmor does, its options and exit statuses, the language
+// folder, "%s" its path), an argument refused ("%s" the argument) and "velmor --version" (the licence).
+inline constexpr TextId kUsage = 288;
+inline constexpr TextId kHelp = 289;
+inline constexpr TextId kLanguageFolder = 290;
+inline constexpr TextId kUnknownArgument = 291;
+inline constexpr TextId kLicenceNotice = 292;
+
 // Settings window and pages.
 inline constexpr TextId kDefaultsQuestion = 4097;
 inline constexpr TextId kColumnName = 4098;
@@ -193,6 +201,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {1, 36},      // buttons, field types, weekdays 16-22, months 23-34
     {257, 259},   // main window, journal, settings
     {272, 285},   // start-up window, the messages of a refused start, a journal without free ids
+    {288, 292},   // command line: help, a refused argument, the licence notice
     {4097, 4100}, // defaults question, column dialog labels, a column name taken
     {4353, 4355}, // main settings
     {4609, 4612}, // journal settings

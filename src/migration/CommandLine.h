@@ -7,9 +7,9 @@
 
 namespace migration {
 
-// What Dorvane was asked to do: "dorvane [FOLDER or FILE]" or "dorvane --help".
+// What Dorvane was asked to do: "dorvane [FOLDER or FILE]", "dorvane --help" or "dorvane --version".
 struct DorvaneCommand {
-    enum class Action { Upgrade, ShowHelp, Refuse };
+    enum class Action { Upgrade, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Upgrade;
     // The journal to upgrade: the file named, Journal.db in the folder named, or Journal.db in the
     // working directory.
@@ -22,5 +22,7 @@ DorvaneCommand ReadCommandLine(const std::vector<std::string>& arguments);
 
 extern const std::string_view kHelpText;
 extern const std::string_view kUsageLine;
+// The version of Dorvane (that of the package) with the licence notice.
+std::string VersionText();
 
 } // namespace migration

@@ -86,6 +86,9 @@ int RunDorvane(const std::vector<std::string>& arguments, std::ostream& out, std
     case DorvaneCommand::Action::ShowHelp:
         out << kHelpText;
         return kExitDone;
+    case DorvaneCommand::Action::ShowVersion:
+        out << VersionText();
+        return kExitDone;
     case DorvaneCommand::Action::Refuse:
         err << "dorvane: " << command.problem << '\n' << kUsageLine;
         return kExitWrongUsage;

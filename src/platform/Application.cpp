@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/FaultGuard.h"
+#include "platform/TerminationRequest.h"
 
 #include <QApplication>
 
@@ -32,10 +33,19 @@ Application::Application(int& argc, char** argv) : m_impl(std::make_unique<Impl>
 
 Application::~Application() = default;
 
-int Application::Run() { return QApplication::exec(); }
+int Application::Run() {
+    // A request to end that came while nothing ran the loop (during start-up) is not lost.
+    if (TerminationRequested())
+        return 0;
+    return QApplication::exec();
+}
 
-void Application::Quit(int code) { QApplication::exit(code); }
+void Application::Quit(int code) {
+    QApplication::exit(code);
+}
 
-void Application::ProcessEvents() { QApplication::processEvents(); }
+void Application::ProcessEvents() {
+    QApplication::processEvents();
+}
 
 } // namespace platform

@@ -12,7 +12,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Runs the message loop until the last top-level window closes or Quit is called.
+    // Runs the message loop until Quit is called (or a termination request, see TerminationRequest.h).
     static int Run();
     static void Quit(int code = 0);
     // Handles pending events without waiting; tests use it to let queued messages arrive.

@@ -19,16 +19,12 @@ namespace {
 constexpr auto kDeadline = std::chrono::seconds(20);
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
-// True when the child ended within the deadline; it is reaped then, its status in status.
-bool Reaped(pid_t pid, int* status = nullptr) {
+// True when the child ended within the deadline; it is reaped then and its wait status stored.
+bool Reaped(pid_t pid, int& status) {
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     while (std::chrono::steady_clock::now() < deadline) {
-        int ended = 0;
-        if (waitpid(pid, &ended, WNOHANG) == pid) {
-            if (status)
-                *status = ended;
+        if (waitpid(pid, &status, WNOHANG) == pid)
             return true;
-        }
         std::this_thread::sleep_for(kPollInterval);
     }
     return false;
@@ -75,25 +71,27 @@ ChildProcess::~ChildProcess() {
     End();
 }
 
-void ChildProcess::End() {
+int ChildProcess::End() {
     if (m_input >= 0)
         close(m_input);
     m_input = -1;
     if (m_pid <= 0)
-        return;
+        return -1;
     kill(m_pid, SIGTERM);
-    if (!Reaped(m_pid)) {
+    int status = 0;
+    if (!Reaped(m_pid, status)) {
         kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
+        waitpid(m_pid, &status, 0);
     }
     m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::optional<int> ChildProcess::ExitCode() {
     if (m_pid <= 0)
         return std::nullopt;
     int status = 0;
-    if (!Reaped(m_pid, &status)) {
+    if (!Reaped(m_pid, status)) {
         End();
         return std::nullopt;
     }

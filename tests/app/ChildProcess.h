@@ -22,7 +22,8 @@ public:
     bool Started() const { return m_pid > 0; }
     void Write(const std::string& text);
     // Closes its input and ends it (SIGTERM, then SIGKILL when it lingers); waits until it is gone.
-    void End();
+    // Returns its exit code, -1 when a signal ended it or it never started.
+    int End();
     // Waits some seconds for it to end by itself: its exit code; nothing when a signal ended it or it
     // did not end in time (then it is ended).
     std::optional<int> ExitCode();

@@ -1,8 +1,9 @@
-#include "core/Text.h"
 #include "JournalProbe.h"
 #include "LegacyJournal.h"
 #include "ProcessRun.h"
 #include "TempWorkDir.h"
+#include "core/Text.h"
+#include "core/Version.h"
 #include "migration/Migration.h"
 
 #include <algorithm>
@@ -280,6 +281,17 @@ TEST(DorvaneRun, HelpDescribesTheCommandAndTouchesNothing) {
         EXPECT_EQ(result.err, "");
         EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     }
+}
+
+TEST(DorvaneRun, VersionIsTheProjectVersionWithTheLicence) {
+    TempWorkDir dir;
+    const ProcessResult result = RunProgram(DORVANE_EXECUTABLE, {"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.starts_with("dorvane (Velmor) " + std::string(kProgramVersion) + "\n"))
+        << result.out;
+    EXPECT_NE(result.out.find("GPL-3.0-or-later"), std::string::npos);
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 } // namespace
