@@ -131,11 +131,6 @@ std::u16string FormatLocalTime(std::int64_t seconds, const char* format) {
     return FromUtf8(std::string_view(buffer, length));
 }
 
-void ReplaceFirst(std::u16string& text, std::u16string_view marker, std::u16string_view by) {
-    if (const std::size_t at = text.find(marker); at != std::u16string::npos)
-        text.replace(at, marker.size(), by);
-}
-
 std::int64_t LocalMidnight(int day, int month, int year) {
     std::tm local{};
     local.tm_mday = day;

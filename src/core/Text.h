@@ -22,9 +22,6 @@ std::u16string FromInt(std::int64_t value);
 int LeadingInt(std::u16string_view value);
 std::int64_t LeadingInt64(std::u16string_view value);
 
-// Replaces the first marker (such as u"%s" of a language text) by a value; a text without it stays.
-void ReplaceFirst(std::u16string& text, std::u16string_view marker, std::u16string_view by);
-
 // strftime of local time, for example u"%d.%m.%Y".
 std::u16string FormatLocalTime(std::int64_t seconds, const char* format);
 
