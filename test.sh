@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Velmor with its tests and runs the whole suite under CTest (windows offscreen), then the
 # programs that handle dates once more in another time zone.
 set -euo pipefail

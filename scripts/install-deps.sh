@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Velmor needs to build, run and test, and any named after it (the package
 # script adds its own tools); quick when all are there.
 #   scripts/install-deps.sh [PACKAGE...]

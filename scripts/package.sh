@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package velmor_<version>_<architecture>.deb into the top folder from a Release build
 # (build/package) and checks it: lintian (no errors allowed), the desktop entry and the metainfo.
 # Installs what is missing first, the packaging tools included.

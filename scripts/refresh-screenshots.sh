@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes docs/screenshots on purpose: runs the suite (which writes its screenshots into the build
 # folder) and copies over every picture the docs already show. Look at each one before committing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X server: Xvfb on the first free display with the openbox window
 # manager, both stopped when the command ends, whatever way it ends. Exits 77 (a skipped test for
 # CTest) with a message when Xvfb cannot start; otherwise with the command's exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../journal/BenchClock.h"
 #include "../journal/JournalGenerator.h"
 #include "../migration/Stopwatch.h"

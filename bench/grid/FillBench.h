@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Filling, refilling and sorting 100,000 rows, each against a reference measured side by side; each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table grid timings, measured side by side in one run:
 //  - painting a grid scrolled to a position costs the same with 100,000 rows as with 100;
 //  - a scroll step costs one walk down the height index, not a pass over the rows;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The CPU time of one queen bee search as the user types (FindQueenBeeByPrefix of each prefix of a few

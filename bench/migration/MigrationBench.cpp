@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upgrades a large 0.2.0 journal with dorvane and, side by side, with the sqlite3 shell running the
 // statements dorvane runs, recorded from an upgrade of the same file. Usage:
 //   migration_bench [runs] [scale] [folder]

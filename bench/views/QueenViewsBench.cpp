@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queen bee card views on a large journal: refilling the points view beside one pass over the
 // families and their queen bees through the same store queries.
 #include "../journal/JournalGenerator.h"

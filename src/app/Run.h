@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The exit code of a start that did not come about: the journal is open in another Velmor or cannot be

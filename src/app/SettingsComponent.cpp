@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsComponent.h"
 
 #include "settings/store/BackupSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Destroys the process-wide singletons in their fixed order, the database manager last.

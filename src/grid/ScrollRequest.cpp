@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/ScrollRequest.h"
 
 #include "platform/controls/ScrollBar.h"

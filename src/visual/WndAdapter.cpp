@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "visual/WndAdapter.h"
 
 std::intptr_t CWndAdapter::SendMsg(unsigned message, std::intptr_t first, std::intptr_t second) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database/operations/DeleteOperation.h"
 #include "Database/operations/FamilyOperations.h"
 #include "Database/operations/InspectOperations.h"

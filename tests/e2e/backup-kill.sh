@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end on a real X server (run it through scripts/with-xvfb.sh): the built program is killed
 # (SIGKILL) in the middle of "Back up now" and again in the middle of a restore, both started from the
 # Backups page as a user does. After each kill the journal and every earlier copy are intact and open in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end on a real X server (run it through scripts/with-xvfb.sh): the built program starts in an
 # empty folder, the journal opens from the launcher, a point, a family and an inspection are added
 # with the keyboard and the mouse, the program is closed, and Journal.db holds what was typed.

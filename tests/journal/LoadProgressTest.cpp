@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
 #include "journal/JournalStores.h"
 #include "journal/stores/InspectModel.h"

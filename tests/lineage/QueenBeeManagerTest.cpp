@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../views/dialogs/DialogTestSupport.h"
 #include "Database/Database.h"
 #include "Database/DatabaseManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/GridMessages.h"
 #include "lineage/tree/STreeDrawer.h"
 #include "platform/Bitmap.h"

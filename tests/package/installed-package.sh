@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package end to end: CPack packs the build tree, dpkg-deb unpacks the package into a
 # throw-away root, and what it installed is run from there. velmor answers --version, --help (naming the
 # language files installed beside it) and a wrong option without a display; the menu entry's command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "JournalWindowFixture.h"
 #include "core/Date.h"
 #include "core/SettingsKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database/operations/UpdateFHOperation.h"
 
 #include "Database/tables/SqlValue.h"

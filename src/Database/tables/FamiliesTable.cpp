@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database/tables/FamiliesTable.h"
 
 void CFamiliesTable::Update(IDatabase& database) {

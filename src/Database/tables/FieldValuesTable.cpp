@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database/tables/FieldValuesTable.h"
 
 #include "Database/tables/NewNumber.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A record field that also chooses the rows a select or delete addresses. "No filter" is a state of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/editor/EditorItem.h"
 
 CEditorItem::CEditorItem(std::u16string caption, int id) : editorItem{std::move(caption), id} {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Who hears of the journal's writes, all of which run as commands: told before a command starts its

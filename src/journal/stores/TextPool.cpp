@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/stores/TextPool.h"
 
 const std::u16string* CTextPool::Intern(std::u16string_view text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws Velmor's artwork into the resource folder given as the argument: the launcher's side picture
 // and top strip, the launch and window buttons, the toolbar faces, the settings bullet, the queen bee
 // card picture and the program icon. Run it after changing a picture and commit the PNGs it writes.

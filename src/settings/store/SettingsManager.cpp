@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/store/SettingsManager.h"
 
 void CSettingsManager::Init(const std::vector<ComponentSettings>& components) {

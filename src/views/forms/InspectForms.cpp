@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/forms/InspectForms.h"
 
 #include "Database/operations/UserFieldValues.h"

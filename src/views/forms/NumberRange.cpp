@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/forms/NumberRange.h"
 
 std::optional<std::int64_t> ReadWholeNumber(const std::u16string& text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/journal/JournalTabCtrl.h"
 
 #include "language/TextIds.h"

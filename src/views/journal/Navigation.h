@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the tree, the tables and the forms ask the journal window for another right-hand view or for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/right/BurstRefill.h"
 
 #include "platform/Window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "visual/controls/CommonControl.h"
 
 #include "visual/controls/ControlMessages.h"

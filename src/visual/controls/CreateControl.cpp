@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "visual/controls/CreateControl.h"
 
 #include "visual/controls/ButtonControl.h"

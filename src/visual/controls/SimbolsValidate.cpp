@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "visual/controls/SimbolsValidate.h"
 
 #include "platform/controls/Characters.h"

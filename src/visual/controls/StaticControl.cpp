@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "visual/controls/StaticControl.h"
 
 CStaticControl::CStaticControl(std::u16string name, std::u16string value, ControlAttributes attributes)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmor as it starts, with the SQL function fault() on every connection: a journal whose rows call it
 // makes the program fault while it loads, as a fault of its own would. Message boxes are answered by
 // script (their first button: OK, go on) and their texts listed in "boxes.txt", one a line, line breaks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TempWorkDir.h"
 #include "grid/layout/GridLayoutDocument.h"
 #include "grid/layout/LayoutStores.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsWindowFixture.h"
 #include "core/EventManager.h"
 #include "grid/table/TableDrawer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Text.h"
 #include "visual/controls/RegexMatch.h"
 #include "visual/controls/SimbolsValidate.h"
