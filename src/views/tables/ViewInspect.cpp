@@ -105,10 +105,11 @@ std::int64_t EndOfDay(std::int64_t instant) {
 } // namespace
 
 CViewInspect::CViewInspect(NavigationState* state)
-    : CViewTable(
-          state,
-          {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT, text_id::kDeleteInspection, 0}, {}),
-      m_start(StartOfYear(std::time(nullptr))), m_end(std::time(nullptr)) {}
+    : CViewTable(state, {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT}, {}),
+      m_start(StartOfYear(std::time(nullptr))), m_end(std::time(nullptr)) {
+    GridWindow().KeepOrderAs(kDateColumn, kDateColumn);
+    m_housings.KeepOrderAs(kHousingNameColumn, kHousingNameColumn);
+}
 
 void CViewInspect::Fill(CTableDrawer& drawer) {
     CRecordViewSettings settings;
@@ -129,7 +130,6 @@ void CViewInspect::Fill(CTableDrawer& drawer) {
     for (const auto& [id_journal, inspect] : shown)
         AppendRecordRow(drawer, id_journal, ROW_INSPECTION, userColumns, inspect.id_record,
                         [&](int column) { return InspectionCell(column, inspect, texts); });
-    drawer.SortRows(kDateColumn);
     FillHousingRows(0);
 }
 
@@ -147,13 +147,17 @@ void CViewInspect::FillHousingRows(int id_journal) {
                 row->AddCell(*header, HousingCell(header->id, housing));
             drawer.AppendRow(std::move(row));
         }
-        drawer.SortRows(kHousingNameColumn);
     });
 }
 
 void CViewInspect::OnGridSelection(int gridId, int rowId) {
     if (gridId == kGridId)
         FillHousingRows(rowId);
+}
+
+void CViewInspect::OpenRow(int gridId, int rowId) {
+    if (gridId == kGridId)
+        PostNavigation(NAV_CHANGE_INSPECT, rowId);
 }
 
 void CViewInspect::OnCreate() {
