@@ -94,10 +94,8 @@ void CGridWindow::ButtonDown(platform::Point point) {
 }
 
 void CGridWindow::DoubleClick(platform::Point point) {
-    // The press before it sorted already: two clicks on a header are two sorts.
-    if (!m_grid.ResizeActive() && m_grid.HeaderAt(point))
-        return;
-    // The first press of the pair selected the row; a double click on a border only resizes.
+    // The second press of the pair comes as the double click: on a header it sorts again, the first
+    // press selected the row, and a double click on a border only resizes.
     ButtonDown(point);
     const platform::Rect area = m_grid.GetRect();
     tableRow* row = m_grid.SelectedRow();

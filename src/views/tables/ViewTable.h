@@ -1,7 +1,6 @@
 #pragma once
 
 #include "grid/host/GridWindow.h"
-#include "language/LanguageManager.h"
 #include "views/right/BurstRefill.h"
 #include "views/right/ViewJournal.h"
 

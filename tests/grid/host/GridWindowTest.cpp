@@ -216,12 +216,17 @@ TEST_F(GridWindowTest, HeaderClicksSortTheTableAndItKeepsTheOrder) {
     std::reverse(frames.begin(), frames.end());
     EXPECT_TRUE(Ascending(frames));
 
+    // Two clicks in quick succession are two sorts, as two slow ones are.
+    input::DoubleClick(window, headerCentre(4));
+    EXPECT_EQ(Drawer().SortColumn(), 516);
+    EXPECT_TRUE(Drawer().SortDescending());
+
     const CTableHeader& first = *Drawer().Headers()[0];
     input::MouseDown(window, {first.x + first.width, first.y + first.height / 2});
     input::MouseUp(window, {first.x + first.width, first.y + first.height / 2});
     ASSERT_TRUE(input::PumpUntil([&] { return !window.Grid().ResizeActive(); }));
-    EXPECT_EQ(Drawer().SortColumn(), 513);
-    EXPECT_EQ(SortChoiceStore()[512], (SortChoice{513, true}));
+    EXPECT_EQ(Drawer().SortColumn(), 516);
+    EXPECT_EQ(SortChoiceStore()[512], (SortChoice{516, true}));
 }
 
 // Up, Down, PageUp, PageDown, Home and End move the selection and scroll it into view; Enter opens the
