@@ -150,4 +150,8 @@ void RunEventLoopFor(int milliseconds) {
     loop.exec();
 }
 
+void SteadyCarets() {
+    QApplication::setCursorFlashTime(0);
+}
+
 } // namespace platform::test

@@ -36,5 +36,8 @@ bool PumpUntil(const std::function<bool()>& condition, int deadlineMilliseconds 
 void PumpTimersDue(int milliseconds);
 // Runs the event loop for the time as the program's message loop runs it: asleep while nothing is due.
 void RunEventLoopFor(int milliseconds);
+// Text carets stop blinking: a window at rest then paints nothing at all, and screenshots show the
+// caret alike every time.
+void SteadyCarets();
 
 } // namespace platform::test
