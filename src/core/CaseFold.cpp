@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CaseFold.h"
 
-namespace {
-
-char16_t FoldChar(char16_t c) {
+char16_t FoldCaseChar(char16_t c) {
     if ((c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7) ||
         (c >= 0x0391 && c <= 0x03AB) || (c >= 0x0410 && c <= 0x042F))
         return static_cast<char16_t>(c + 0x20);
@@ -14,12 +12,10 @@ char16_t FoldChar(char16_t c) {
     return c;
 }
 
-} // namespace
-
 std::u16string FoldCase(const std::u16string& text) {
     std::u16string folded = text;
     for (char16_t& c : folded)
-        c = FoldChar(c);
+        c = FoldCaseChar(c);
     return folded;
 }
 

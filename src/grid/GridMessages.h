@@ -9,8 +9,9 @@ enum GridMessage : unsigned {
     // The selected row of a grid window changed: first parameter the grid window's id, second the
     // selected row's id or 0 when no row is selected. Sent.
     UM_GRID_SELCHANGE = 0x410,
-    // A row of a grid window was double-clicked: first parameter the grid window's id, second the
-    // row's id. Posted, so that the owner may close the grid in answer.
+    // A row of a grid window was opened: double-clicked, or Enter pressed while it was selected. First
+    // parameter the grid window's id, second the row's id. Posted, so that the owner may close the
+    // grid in answer.
     UM_GRID_DBLCLK = 0x411,
     // Tab, Shift+Tab or Escape was pressed on a strip button: first parameter the key, second
     // MakeParam(button id, modifier flags). Sent to the host; nonzero when the host moved the focus or

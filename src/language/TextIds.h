@@ -108,6 +108,15 @@ inline constexpr TextId kAddHousingCaption = 8212;
 inline constexpr TextId kPeriodFrom = 8213;
 inline constexpr TextId kPeriodTo = 8214;
 
+// The delete questions: what goes with the record ("%1", "%2": its name or date, counts) and what stays.
+inline constexpr TextId kDeletePointQuestion = 8224;
+inline constexpr TextId kDeleteFamilyQuestion = 8225;
+inline constexpr TextId kDeleteInspectionQuestion = 8226;
+inline constexpr TextId kPointDeleteTakes = 8227;
+inline constexpr TextId kFamilyDeleteTakes = 8228;
+inline constexpr TextId kPointQueensStay = 8229;
+inline constexpr TextId kFamilyQueensStay = 8230;
+
 // Navigation menu, form titles and delete captions.
 inline constexpr TextId kAddPoint = 8448;
 inline constexpr TextId kChangePoint = 8449;
@@ -137,7 +146,8 @@ inline constexpr TextId kJournalTab = 8704;
 inline constexpr TextId kQueenBeesTab = 8705;
 
 // Texts computed from a base: base + code.
-inline constexpr TextId kFamilyTypeBase = 8720;  // family types 0 to 13
+inline constexpr TextId kFamilyTypeBase = 8720; // family types 0 to 13
+inline constexpr int kFamilyTypeCount = 14;
 inline constexpr TextId kHousingTypeBase = 8736; // built-in housing types 0 to 7
 inline constexpr TextId kFrameTypeBase = 8752;   // built-in frame types 0 to 6
 inline constexpr TextId kQueenFlagBase = 8768;   // queen bee flags 0 to 3
@@ -211,6 +221,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {5377, 5385}, // inspection view settings
     {8193, 8193}, // tree style
     {8208, 8214}, // questions, housing dialogs, period
+    {8224, 8230}, // delete questions
     {8448, 8460}, // navigation menu and form titles
     {8464, 8466}, // values a form cannot store, a record deleted meanwhile
     {8472, 8473}, // a stored value not in its list, a name left empty

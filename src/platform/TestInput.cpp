@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
@@ -155,6 +156,16 @@ void PumpTimersDue(int milliseconds) {
     const QObject guard; // cancels the timer should the deadline pass first
     QTimer::singleShot(milliseconds, &guard, [&fired] { fired = true; });
     PumpUntil([&fired] { return fired; }, milliseconds + 5000);
+}
+
+void RunEventLoopFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void SteadyCarets() {
+    QApplication::setCursorFlashTime(0);
 }
 
 } // namespace platform::test

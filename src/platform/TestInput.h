@@ -38,5 +38,10 @@ bool PumpUntil(const std::function<bool()>& condition, int deadlineMilliseconds 
 // Lets every timer that falls due within the given time tick: returns once a timer started now for that
 // time has fired, which the toolkit does after the timers due before it, however slow the machine.
 void PumpTimersDue(int milliseconds);
+// Runs the event loop for the time as the program's message loop runs it: asleep while nothing is due.
+void RunEventLoopFor(int milliseconds);
+// Text carets stop blinking: a window at rest then paints nothing at all, and screenshots show the
+// caret alike every time.
+void SteadyCarets();
 
 } // namespace platform::test

@@ -36,7 +36,6 @@ void CMainWin::OnCreate() {
     m_minimizeButton.Create(*this, {cw - 36, 0, cw - 18, 30}, kMinimizeId);
     for (IVisualComponent* component : m_components)
         component->GetLaunchButton();
-    SetTimer(kDragTimer, 10);
 }
 
 void CMainWin::OnDestroy() {
@@ -50,6 +49,8 @@ bool CMainWin::OnMouse(const platform::MouseEvent& event) {
         return false;
     m_dragging = true;
     m_lastCursor = platform::GetPointerPosition();
+    // The drag follows the pointer until the button comes up; a launcher at rest keeps no timer.
+    SetTimer(kDragTimer, 10);
     // Where the window system keeps window positions to itself, it moves the window for us.
     if (!CanMoveTopLevel())
         StartSystemMove();
@@ -59,6 +60,7 @@ bool CMainWin::OnMouse(const platform::MouseEvent& event) {
 void CMainWin::OnTimer(int) {
     if (!platform::IsLeftButtonDown()) {
         m_dragging = false;
+        KillTimer(kDragTimer);
         return;
     }
     if (!m_dragging || !CanMoveTopLevel())

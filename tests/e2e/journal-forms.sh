@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End to end on a real X server (run it through scripts/with-xvfb.sh): the built program starts in an
 # empty folder, the journal opens from the launcher, a point, a family and an inspection are added
-# with the keyboard and the mouse, the program is closed, and Journal.db holds what was typed.
+# with the keyboard and the mouse; the tree is deselected and a second point added from its menu, the
+# family renamed with F2 from the keyboard, the points table sorted by a header click and a delete
+# question shown and declined; the program is closed, and Journal.db and table.xml hold what was done.
 #   tests/e2e/journal-forms.sh VELMOR SCREENSHOT_FOLDER
 set -euo pipefail
 velmor=$(realpath "$1")
@@ -24,7 +26,7 @@ trap finish EXIT
 trap "exit 143" INT TERM
 fail() {
   echo "FAILED: $*" >&2
-  [ -n "${journal:-}" ] && import -window "$journal" "$shots/e2e-failure.png" 2>/dev/null
+  [ -n "${journal:-}" ] && timeout 10 import -window "$journal" "$shots/e2e-failure.png" 2>/dev/null
   exit 1
 }
 
@@ -106,6 +108,56 @@ click "$journal" 265 675
 wait_for shows_table || fail "saving the inspection did not return to the table"
 wait_for test "$(count journal)" = 1 || fail "the inspection is not on the file"
 
+# Nothing selected: a click on the tree's empty space; its menu there adds a point (one entry only).
+click "$journal" 100 600
+# A popup menu is the window named after the program in lower case (the launcher's name is "Velmor").
+find_menu() {
+  menu=""
+  for w in $(xdotool search --onlyvisible --classname '^velmor$'); do
+    [ "$(xdotool getwindowname "$w")" = velmor ] && menu=$w
+  done
+  [ -n "$menu" ]
+}
+xdotool mousemove --window "$journal" 100 600 click 3
+wait_for find_menu || fail "no menu on the tree's empty space"
+find_menu
+menu_height=$(xdotool getwindowgeometry "$menu" | sed -nE 's/.*Geometry: [0-9]+x([0-9]+).*/\1/p')
+[ "$menu_height" -lt 40 ] || fail "the menu of no selection has more than the add-point entry"
+xdotool key Down Return
+wait_for shows_form || fail "the add-point form did not open from the menu"
+xdotool type --delay 20 "Meadow 2"
+xdotool key Tab Return
+wait_for test "$(count points)" = 2 || fail "the second point is not on the file"
+wait_for shows_table || fail "saving the second point did not return to the table"
+
+# The family renamed from the keyboard: its point clicked, then Right (twice: opened, then its first
+# family), F2, the new name and Enter; the tree kept the keyboard all along.
+click "$journal" 60 50
+xdotool key Right Right F2
+xdotool type --delay 20 "Queenright A"
+xdotool key Return
+wait_for test "$(rows 'SELECT name FROM families')" = "Queenright A" ||
+  fail "the family was not renamed: $(rows 'SELECT name FROM families')"
+
+# The points table (Escape in the tree selects nothing), sorted by a click on its name header, then the
+# other way round by a second click.
+xdotool key Escape
+wait_for shows_table || fail "Escape in the tree did not bring back the points table"
+click "$journal" 225 72
+click "$journal" 225 72
+import -window "$journal" "$shots/e2e-sorted.png"
+
+# The delete question of the first point says what goes with it; Escape answers no.
+click "$journal" 60 50
+xdotool key Delete
+question=""
+find_question() { question=$(xdotool search --onlyvisible --name 'Удалить точок|Delete apiary' | head -1) && [ -n "$question" ]; }
+wait_for find_question || fail "no delete question"
+import -window root "$shots/e2e-delete-question.png"
+xdotool key Escape
+wait_for test -z "$(xdotool search --onlyvisible --name 'Удалить точок|Delete apiary')" || fail "the question stayed"
+[ "$(count points)" = 2 ] || fail "a declined delete removed a point"
+
 # Close the journal as the user does, then the launcher with its close button.
 xdotool windowactivate --sync "$journal"
 xdotool key alt+F4
@@ -119,9 +171,13 @@ kill -0 "$velmor_pid" 2>/dev/null && fail "the program did not end"
 wait "$velmor_pid" || fail "the program ended with status $?"
 velmor_pid=""
 
-[ "$(rows 'SELECT name, note FROM points')" = "Forest edge|south slope" ] || fail "points: $(rows 'SELECT * FROM points')"
-[ "$(rows 'SELECT f.name FROM families f JOIN points p ON p.id_point = f.id_point')" = "Queenright 1" ] ||
+[ "$(rows 'SELECT name, note FROM points WHERE id_point = 1')" = "Forest edge|south slope" ] ||
+  fail "points: $(rows 'SELECT * FROM points')"
+[ "$(rows 'SELECT name, note FROM points WHERE id_point = 2')" = "Meadow 2|" ] ||
+  fail "points: $(rows 'SELECT * FROM points')"
+[ "$(rows 'SELECT f.name FROM families f JOIN points p ON p.id_point = f.id_point')" = "Queenright A" ] ||
   fail "families: $(rows 'SELECT * FROM families')"
 [ "$(rows 'SELECT frame, strength FROM journal j JOIN families f ON f.id_family = j.id_family')" = "9|6" ] ||
   fail "inspections: $(rows 'SELECT * FROM journal')"
-echo "PASSED: the point, the family and the inspection typed are on Journal.db"
+grep -q '<sort table="256" column="256" descending="1"/>' table.xml || fail "table.xml: $(cat table.xml)"
+echo "PASSED: the points, the renamed family and the inspection are on Journal.db, the order in table.xml"

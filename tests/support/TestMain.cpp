@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/DialogScript.h"
 #include "platform/Registry.h"
+#include "platform/TestInput.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +10,8 @@
 #include <unistd.h>
 
 // Every test runs under the offscreen platform with dialogs answered by script, so none can block,
-// and with the per-user store and runtime folder in a folder of its own, so no test touches the user's
-// settings or sees a running Velmor.
+// with carets that do not blink, so windows at rest paint nothing, and with the per-user store and runtime
+// folder in a folder of its own, so no test touches the user's settings or sees a running Velmor.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     platform::Application toolkit(argc, argv);
+    platform::test::SteadyCarets();
     platform::DialogScript neverBlock;
     int result = 0;
     {

@@ -47,6 +47,13 @@ TEST_P(JournalScreenshots, PointsFamiliesAndInspections) {
     ClickTreeItem({KIND_POINT, 1});
     SaveShot("journal-families-" + suffix + ".png");
     ExpectTextsFit(Table().GridWindow().Grid().Drawer());
+    // Sorted by the colony type, then the other way round: the arrow in the header points down.
+    for (int click = 0; click < 2; ++click) {
+        const CTableHeader& type = *Table().GridWindow().Grid().Drawer().Headers().at(1);
+        ClickAt(Table().GridWindow(), {type.x + type.width / 2, type.height / 2});
+    }
+    EXPECT_TRUE(Table().GridWindow().Grid().Drawer().SortDescending());
+    SaveShot("journal-sorted-" + suffix + ".png");
     ClickTreeItem({KIND_FAMILY, 1});
     auto* inspections = dynamic_cast<CViewInspect*>(Current());
     ASSERT_NE(inspections, nullptr);

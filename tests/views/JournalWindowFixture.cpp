@@ -8,6 +8,7 @@
 #include "app/Shutdown.h"
 #include "core/SettingsKeys.h"
 #include "core/Text.h"
+#include "grid/layout/GridLayoutDocument.h"
 #include "grid/table/TextMeasure.h"
 #include "journal/JournalStores.h"
 #include "language/TextIds.h"
@@ -23,6 +24,8 @@
 JournalWindowTest::JournalWindowTest(const std::u16string& language) {
     if (!language.empty())
         platform::WriteRegistryValue(language, kMainSettingsKey, kLanguageValueName);
+    // As the program starts: the tables' layout from the working directory's "table.xml".
+    LoadGridLayout();
     m_application = GetApplicationObject();
     m_application->InitInstance();
 }
@@ -65,6 +68,7 @@ void JournalWindowTest::RestartProgram() {
     m_application->Release();
     DestroySingletons();
     platform::test::Pump();
+    LoadGridLayout();
     m_application = GetApplicationObject();
     m_application->InitInstance();
 }

@@ -31,8 +31,8 @@ protected:
     static void SeedJournal();
     // Loads the stores again from the file.
     static void ReloadStores();
-    // Ends the program as closing the launcher does (the journal file closed, every store gone) and
-    // starts it again in the same working directory.
+    // Ends the program as closing the launcher does (the journal file closed, every store gone, the
+    // tables' layout saved) and starts it again in the same working directory.
     void RestartProgram();
 
     CJournalWin& OpenJournal();

@@ -11,6 +11,7 @@
 #include "views/tables/ViewPoints.h"
 #include "visual/LanguageText.h"
 
+#include <functional>
 #include <set>
 
 using platform::Rect;
@@ -88,7 +89,9 @@ TEST_F(NavigationTreeTest, DeletingAPointAsksAndNoChangesNothing) {
     script.QueueAnswer(platform::IDNO);
     RightClick({KIND_POINT, 70000});
     ASSERT_EQ(script.Boxes().size(), 1u);
-    EXPECT_EQ(script.Boxes()[0].text, LanguageText(text_id::kDeleteQuestion) + u" 'Heath'?");
+    EXPECT_EQ(text::ToUtf8(script.Boxes()[0].text),
+              "Удалить точок «Heath» безвозвратно?\n"
+              "Вместе с ним будут удалены его семьи (1) и их осмотры (0).");
     EXPECT_EQ(script.Boxes()[0].caption, LanguageText(text_id::kDeletePoint));
     EXPECT_EQ(GetPointFamilyModel()->GetPoints().count(70000), 1u);
     EXPECT_EQ(RootTexts().size(), 2u);
@@ -144,7 +147,7 @@ TEST_F(NavigationTreeTest, KeyboardContextMenuOpensAtTheSelectionOrAtTheTop) {
     platform::test::Key(platform::VK_F1 + 9, 0, platform::MOD_SHIFT);
     EXPECT_EQ(script.MenusShown(), 2);
     ASSERT_EQ(script.Boxes().size(), 1u);
-    EXPECT_EQ(script.Boxes()[0].text, LanguageText(text_id::kDeleteQuestion) + u" 'Linden Grove'?");
+    EXPECT_EQ(text::ToUtf8(script.Boxes()[0].text).find("Удалить точок «Linden Grove» безвозвратно?\n"), 0u);
 }
 
 TEST_F(NavigationTreeTest, RenameTakesOnlyANewNonEmptyName) {
@@ -195,4 +198,105 @@ TEST_F(NavigationTreeTest, RenameByTypedKeysTakesOnlyANewNonEmptyName) {
         EXPECT_EQ(Tree().GetItemText(Tree().FindItem({KIND_POINT, 70000})), c.expected);
         EXPECT_EQ(Tree().SelectedKey(), (TreeItemKey{KIND_POINT, 70000}));
     }
+}
+
+// A click on the tree's empty space, or Escape, selects nothing: the points table comes back, and the
+// menu there adds a point.
+TEST_F(NavigationTreeTest, EmptySpaceAndEscapeSelectNothing) {
+    const platform::Point empty{100, Tree().GetClientRect().bottom - 10};
+    ASSERT_EQ(Tree().HitTest(empty), 0);
+    ExpandPoint(1);
+    const struct {
+        const char* what;
+        std::function<void()> deselect;
+    } ways[] = {
+        {"a click on empty space", [&] { ClickAt(Tree(), empty); }},
+        {"Escape",
+         [&] {
+             platform::test::Key(platform::VK_ESCAPE);
+             platform::test::Pump();
+         }},
+    };
+    for (const auto& way : ways) {
+        ClickTreeItem({KIND_FAMILY, 1});
+        EXPECT_EQ(TreeView().State().viewCode, VIEW_INSPECTIONS) << way.what;
+        way.deselect();
+        EXPECT_EQ(Tree().SelectedKey(), TreeItemKey{}) << way.what;
+        EXPECT_EQ(TreeView().State().viewCode, VIEW_POINTS) << way.what;
+        EXPECT_NE(dynamic_cast<CViewPoints*>(Current()), nullptr) << way.what;
+    }
+
+    ClickTreeItem({KIND_POINT, 1});
+    script.QueueMenuChoice(1);
+    platform::test::RightDown(Tree(), empty);
+    platform::test::RightUp(Tree(), empty);
+    platform::test::Pump();
+    EXPECT_EQ(script.MenusShown(), 1);
+    EXPECT_EQ(Tree().SelectedKey(), TreeItemKey{});
+    EXPECT_EQ(TreeView().State().viewCode, 7); // the add-point form
+}
+
+// The tree keeps the keyboard after a click and after an arrow key, so its keys work at once: F2
+// renames, the menu key opens the menu, Tab and Enter give the keyboard to the view on the right.
+TEST_F(NavigationTreeTest, TheTreeKeepsTheKeyboardUntilTabOrEnter) {
+    ClickTreeItem({KIND_POINT, 1});
+    EXPECT_TRUE(Tree().HasFocus());
+    platform::test::Key(platform::VK_DOWN);
+    platform::test::Pump();
+    EXPECT_EQ(Tree().SelectedKey(), (TreeItemKey{KIND_POINT, 70000}));
+    EXPECT_EQ(CellAt(Table(), 0, CViewFamilies::kNameColumn), u"Clover");
+    EXPECT_TRUE(Tree().HasFocus());
+
+    platform::test::Key(platform::VK_F1 + 1);
+    platform::test::Pump();
+    platform::test::Key(platform::VK_BACK);
+    platform::test::Type(u"Moorland");
+    platform::test::Key(platform::VK_RETURN);
+    platform::test::Pump();
+    EXPECT_EQ(GetPointFamilyModel()->GetPoint(70000).name, u"Moorland");
+    EXPECT_TRUE(Tree().HasFocus());
+
+    script.QueueMenuChoice(0);
+    platform::test::Key(platform::VK_APPS);
+    EXPECT_EQ(script.MenusShown(), 1);
+
+    const auto viewHasKeyboard = [&] { return Table().GridWindow().HasFocus(); };
+    platform::test::Key(platform::VK_TAB);
+    platform::test::Pump();
+    EXPECT_TRUE(viewHasKeyboard());
+
+    // Enter on a family: its inspections, with the keyboard.
+    ExpandPoint(70000);
+    ClickTreeItem({KIND_FAMILY, 70001});
+    EXPECT_TRUE(Tree().HasFocus());
+    platform::test::Key(platform::VK_RETURN);
+    platform::test::Pump();
+    EXPECT_EQ(TreeView().State().viewCode, VIEW_INSPECTIONS);
+    EXPECT_TRUE(viewHasKeyboard());
+}
+
+// Delete asks first, saying what goes with the record and what stays.
+TEST_F(NavigationTreeTest, DeleteAsksSayingWhatGoesWithTheRecord) {
+    ExpandPoint(1);
+    ClickTreeItem({KIND_POINT, 1});
+    script.QueueAnswer(platform::IDNO);
+    platform::test::Key(platform::VK_DELETE);
+    ASSERT_EQ(script.Boxes().size(), 1u);
+    EXPECT_EQ(text::ToUtf8(script.Boxes()[0].text),
+              "Удалить точок «Linden Grove» безвозвратно?\n"
+              "Вместе с ним будут удалены его семьи (2) и их осмотры (3).\n"
+              "Матки этих семей (1) останутся в журнале без семьи.");
+    EXPECT_EQ(script.Boxes()[0].caption, LanguageText(text_id::kDeletePoint));
+    EXPECT_EQ(GetPointFamilyModel()->GetPoints().count(1), 1u);
+
+    ClickTreeItem({KIND_FAMILY, 2});
+    script.QueueAnswer(platform::IDYES);
+    platform::test::Key(platform::VK_DELETE);
+    ASSERT_EQ(script.Boxes().size(), 2u);
+    EXPECT_EQ(text::ToUtf8(script.Boxes()[1].text),
+              "Удалить семью «Birch» безвозвратно?\nВместе с ней будут удалены её осмотры (1).");
+    EXPECT_EQ(script.Boxes()[1].caption, LanguageText(text_id::kDeleteFamily));
+    EXPECT_EQ(GetPointFamilyModel()->GetFamilies().count(2), 0u);
+    EXPECT_EQ(Tree().FindItem({KIND_FAMILY, 2}), 0);
+    EXPECT_TRUE(Tree().HasFocus());
 }

@@ -78,7 +78,8 @@ TEST_F(JournalWindowTest, FamiliesTableShowsSummariesUserColumnsAndLivingQueenDa
     CViewTable& families = Table();
     EXPECT_EQ(ColumnIds(families), (std::vector<int>{512, 513, 514, 523, 524, 515, 516, 517, 518, 519, 522}));
     EXPECT_EQ(Column(families, 512), (std::vector<std::u16string>{u"Amber", u"Birch"}));
-    EXPECT_EQ(Column(families, 513), (std::vector<std::u16string>{u"1", u"2"}));
+    // The colony type by its name in the language's list.
+    EXPECT_EQ(Column(families, 513), (std::vector<std::u16string>{u"Основная семья", u"Отводок"}));
     // User columns come in the order the user-fields table reads them (by name).
     EXPECT_EQ(Column(families, 523), (std::vector<std::u16string>{u"1", u""}));
     EXPECT_EQ(Column(families, 524), (std::vector<std::u16string>{u"Carniolan", u""}));
@@ -113,6 +114,17 @@ TEST_F(JournalWindowTest, InspectionsFollowThePeriodAndTheHousingRowsFollowTheSe
     EXPECT_EQ(Column(*inspections, 784), (std::vector<std::u16string>{u"sunny", u""}));
     EXPECT_TRUE(inspections->HousingGrid().Grid().Drawer().Rows().empty());
 
+    // The question names the inspection by its date and family.
+    ClickRow(*inspections, 1);
+    script.QueueAnswer(platform::IDNO);
+    ClickButton(*inspections, CViewTable::kDeleteButton);
+    ASSERT_EQ(script.Boxes().size(), 1u);
+    EXPECT_EQ(text::ToUtf8(script.Boxes()[0].text),
+              "Удалить осмотр семьи «Amber» от 15.05.2024 безвозвратно?");
+    EXPECT_EQ(script.Boxes()[0].caption, LanguageText(text_id::kDeleteInspection));
+    EXPECT_EQ(GetInspectModel()->CountInspectionsOfFamily(1), 2u);
+    ClickRow(*inspections, 0);
+
     auto housingNames = [&] {
         std::vector<std::u16string> names;
         CTableDrawer& drawer = inspections->HousingGrid().Grid().Drawer();
@@ -146,7 +158,8 @@ TEST_F(JournalWindowTest, ButtonsActOnTheSelectedRowAndDeleteAsksFirst) {
     script.QueueAnswer(platform::IDNO);
     ClickButton(families, CViewTable::kDeleteButton);
     ASSERT_EQ(script.Boxes().size(), 1u);
-    EXPECT_EQ(script.Boxes()[0].text, LanguageText(text_id::kDeleteQuestion) + u" 'Birch'.");
+    EXPECT_EQ(text::ToUtf8(script.Boxes()[0].text),
+              "Удалить семью «Birch» безвозвратно?\nВместе с ней будут удалены её осмотры (1).");
     EXPECT_EQ(script.Boxes()[0].caption, LanguageText(text_id::kDeleteFamily));
     EXPECT_EQ(Column(families, 512).size(), 2u);
 
@@ -172,8 +185,107 @@ TEST_F(JournalWindowTest, APointAboveSixteenBitsIsDeletedFromThePointsTable) {
     ClickRow(points, 1);
     script.QueueAnswer(platform::IDYES);
     ClickButton(points, CViewTable::kDeleteButton);
-    EXPECT_EQ(script.Boxes().at(0).text, LanguageText(text_id::kDeleteQuestion) + u" 'Heath'.");
+    EXPECT_EQ(text::ToUtf8(script.Boxes().at(0).text),
+              "Удалить точок «Heath» безвозвратно?\n"
+              "Вместе с ним будут удалены его семьи (1) и их осмотры (0).");
     EXPECT_EQ(GetPointFamilyModel()->GetPoints().count(70000), 0u);
     EXPECT_EQ(GetPointFamilyModel()->GetPoints().count(1), 1u);
     EXPECT_EQ(Column(points, 256), (std::vector<std::u16string>{u"Linden Grove"}));
+}
+
+namespace {
+
+// A click in the middle of the header of the column.
+void ClickHeader(CViewTable& table, int columnId) {
+    for (const auto& header : table.GridWindow().Grid().Drawer().Headers())
+        if (header->id == columnId) {
+            platform::test::Click(table.GridWindow(), {header->x + header->width / 2, header->height / 2});
+            platform::test::Pump();
+            return;
+        }
+    ADD_FAILURE() << "no column " << columnId;
+}
+
+} // namespace
+
+// A header click sorts the table by its column (names in natural order), the next one the other way
+// round; the order chosen is the table's, kept in "table.xml" for the next run.
+TEST_F(JournalWindowTest, AHeaderClickSortsATableAndTheOrderOutlivesARestart) {
+    SeedJournal();
+    Sql(u"INSERT INTO families(id_family,name,id_point,type,note,id_record) VALUES "
+        u"(10,'Colony 100',1,4,'',0),(11,'colony 12',1,3,'',0),(12,'Colony 2',1,1,'',0)");
+    ReloadStores();
+    OpenJournal();
+    ClickTreeItem({KIND_POINT, 1});
+    EXPECT_EQ(Column(Table(), 512),
+              (std::vector<std::u16string>{u"Amber", u"Birch", u"Colony 2", u"colony 12", u"Colony 100"}));
+    ClickHeader(Table(), 512);
+    EXPECT_EQ(Column(Table(), 512),
+              (std::vector<std::u16string>{u"Colony 100", u"colony 12", u"Colony 2", u"Birch", u"Amber"}));
+    ClickHeader(Table(), 513);
+    EXPECT_EQ(Column(Table(), 513), (std::vector<std::u16string>{u"Нуклеус", u"Основная семья",
+                                                                 u"Основная семья", u"Отводок", u"Рой"}));
+    // Rows alike in the column keep the order they had.
+    EXPECT_EQ(Column(Table(), 512)[1], u"Colony 2");
+    EXPECT_EQ(Column(Table(), 512)[2], u"Amber");
+
+    RestartProgram();
+    OpenJournal();
+    ClickTreeItem({KIND_POINT, 1});
+    EXPECT_EQ(Table().GridWindow().Grid().Drawer().SortColumn(), 513);
+    EXPECT_FALSE(Table().GridWindow().Grid().Drawer().SortDescending());
+    EXPECT_EQ(Column(Table(), 512).front(), u"colony 12");
+    EXPECT_EQ(Column(Table(), 513).back(), u"Рой");
+}
+
+// PageUp, PageDown, Home and End move the selection in a table; Enter opens the selected row: a point's
+// families, a family's inspections, an inspection's change form, each with the keyboard.
+TEST_F(JournalWindowTest, KeysPageThroughATableAndEnterOpensTheRow) {
+    SeedJournal();
+    std::u16string points;
+    for (int i = 2; i <= 30; ++i)
+        points +=
+            (i > 2 ? u"," : u"") + (u"(" + text::FromInt(i) + u",'Yard " + text::FromInt(i) + u"','',0)");
+    Sql(u"INSERT INTO points(id_point,name,note,id_record) VALUES " + points);
+    ReloadStores();
+    OpenJournal();
+    CViewTable& pointsTable = Table();
+    ClickRow(pointsTable, 0);
+    const auto selected = [](CViewTable& table) {
+        const tableRow* row = table.GridWindow().SelectedRow();
+        return row ? row->id : 0;
+    };
+    platform::test::Key(platform::VK_END);
+    EXPECT_EQ(selected(pointsTable), 70000);
+    platform::test::Key(platform::VK_HOME);
+    EXPECT_EQ(selected(pointsTable), 1);
+    platform::test::Key(platform::VK_NEXT);
+    const int afterPage = selected(pointsTable);
+    EXPECT_GT(afterPage, 3);
+    platform::test::Key(platform::VK_PRIOR);
+    EXPECT_EQ(selected(pointsTable), 1);
+
+    platform::test::Key(platform::VK_RETURN);
+    platform::test::Pump();
+    EXPECT_EQ(TreeView().Tree().SelectedKey(), (TreeItemKey{KIND_POINT, 1}));
+    EXPECT_EQ(TreeView().State().viewCode, VIEW_FAMILIES);
+    EXPECT_TRUE(Table().GridWindow().HasFocus());
+
+    platform::test::Key(platform::VK_HOME);
+    platform::test::Key(platform::VK_RETURN);
+    platform::test::Pump();
+    EXPECT_EQ(TreeView().Tree().SelectedKey(), (TreeItemKey{KIND_FAMILY, 1}));
+    auto* inspections = dynamic_cast<CViewInspect*>(Current());
+    ASSERT_NE(inspections, nullptr);
+    EXPECT_TRUE(inspections->GridWindow().HasFocus());
+
+    inspections->StartPicker().SetTime(ParseDate(u"01.01.2024"));
+    platform::test::Click(inspections->ApplyPeriodButton(), {10, 10});
+    platform::test::Pump();
+    inspections->GridWindow().SetFocus();
+    platform::test::Key(platform::VK_END);
+    platform::test::Key(platform::VK_RETURN);
+    platform::test::Pump();
+    EXPECT_EQ(TreeView().State().viewCode, 12); // the change-inspection form
+    EXPECT_EQ(TreeView().State().currentId, 2);
 }

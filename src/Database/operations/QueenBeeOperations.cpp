@@ -4,8 +4,7 @@
 #include "Database/tables/SqlValue.h"
 
 void CDeleteQBFamilyOperation::Delete(IDatabase& database) {
-    RunForIdSets(database, u"UPDATE queen_bee SET id_family=0 WHERE id_family IN ",
-                 EntityIds(content.families), u";");
+    RunForIdSets(database, u"UPDATE queen_bee SET id_family=0 WHERE id_family IN ", content.families, u";");
     content.Reset();
 }
 

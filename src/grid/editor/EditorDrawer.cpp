@@ -22,13 +22,9 @@ void CEditorDrawer::Draw(DrawDevice& device, int left, int top, int right, int b
     platform::Bitmap image(right - left, bottom - top, platform::GetSysColor(platform::COLOR_BTNFACE));
     {
         platform::Canvas canvas(image);
-        int y = m_verticalOffset;
-        for (const auto& row : m_items) {
-            row->SetTop(y);
-            y += row->GetHeight();
+        for (const auto& row : m_items)
             if (!row->IsHidden())
                 row->Paint(canvas);
-        }
     }
     device.DrawBitmap(image, left, top);
 }
@@ -38,6 +34,20 @@ void CEditorDrawer::LayoutItems(int width) {
     for (const auto& row : m_items) {
         row->SetWidth(width);
         m_totalHeight += row->GetHeight();
+    }
+    PlaceItems();
+}
+
+void CEditorDrawer::SetVerticalOffset(int offset) {
+    m_verticalOffset = offset;
+    PlaceItems();
+}
+
+void CEditorDrawer::PlaceItems() {
+    int y = m_verticalOffset;
+    for (const auto& row : m_items) {
+        row->SetTop(y);
+        y += row->GetHeight();
     }
 }
 

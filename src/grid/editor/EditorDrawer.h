@@ -10,7 +10,8 @@
 #include <vector>
 
 // The editor form: a vertical list of drawn rows, one of which may have the keyboard focus. The
-// hosting window lays it out at its client width, paints it, and forwards mouse events and keys.
+// hosting window lays it out at its client width whenever the rows or the width change, paints it,
+// and forwards mouse events and keys.
 class CEditorDrawer : public CDrawer {
 public:
     explicit CEditorDrawer(IWnd* owner = nullptr);
@@ -24,6 +25,7 @@ public:
         m_items.push_back(std::move(row));
         return added;
     }
+    // Sizes the rows for the width and places them from the vertical offset down.
     void LayoutItems(int width);
     void FocusAt(int y);
     // Value and caption of the last row with that id; empty when there is none.
@@ -43,8 +45,8 @@ public:
     // an unhandled wheel event is the host's to scroll.
     bool ForwardMouse(int event, int x, int y, int extra);
 
-    // The scroll position, as minus the number of pixels scrolled.
-    void SetVerticalOffset(int offset) { m_verticalOffset = offset; }
+    // The scroll position, as minus the number of pixels scrolled; the rows move with it.
+    void SetVerticalOffset(int offset);
     int VerticalOffset() const { return m_verticalOffset; }
     int TotalHeight() const { return m_totalHeight; }
     CEditorItem* FocusedItem() const { return m_focused; }
@@ -52,6 +54,7 @@ public:
 
 private:
     void MoveFocus(CEditorItem* row);
+    void PlaceItems();
     const CEditorItem* LastWithId(int id) const;
 
     int m_verticalOffset = 0;

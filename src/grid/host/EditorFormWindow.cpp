@@ -36,7 +36,7 @@ bool CEditorFormWindow::OnMouse(const platform::MouseEvent& event) {
     if (wheel && !handled)
         WheelScroll(event.wheelDelta);
     if (event.kind != platform::WM_SETCURSOR)
-        Invalidate();
+        ContentChanged();
     return handled || wheel;
 }
 
@@ -46,6 +46,7 @@ bool CEditorFormWindow::OnKey(const platform::KeyEvent& event) {
     const CEditorItem* focused = m_form.FocusedItem();
     const bool handled =
         m_form.HandleKey(event.key, static_cast<int>(event.modifiers), platform::TranslateKey(event));
+    LayoutContent();
     if (m_form.FocusedItem() != focused)
         ScrollToFocusedRow();
     Invalidate();
@@ -56,7 +57,7 @@ void CEditorFormWindow::ScrollToFocusedRow() {
     const CEditorItem* row = m_form.FocusedItem();
     if (!row)
         return;
-    // Rows stand where the last paint put them, the form's top at the vertical offset.
+    // Rows stand where the last layout put them, the form's top at the vertical offset.
     const int position = -m_form.VerticalOffset();
     const int top = row->GetTop() + position;
     const int page = VisibleArea().Height();

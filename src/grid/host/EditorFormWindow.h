@@ -5,7 +5,7 @@
 #include "grid/host/ScrolledDrawerWindow.h"
 
 // A child window showing one editor form with a vertical scroll bar (id 12327) above its button strip.
-// The form is laid out at the visible width before every paint; mouse events go to the form as its
+// The form is laid out at the visible width after every change; mouse events go to the form as its
 // rows expect them (a press first focuses the row under it and takes the keyboard focus), a wheel
 // that no row takes scrolls the form, and key presses go to the focused row. A row that Tab focuses
 // is scrolled into view. The rows' push buttons
@@ -25,9 +25,9 @@ protected:
 
     bool OnMouse(const platform::MouseEvent& event) override;
     bool OnKey(const platform::KeyEvent& event) override;
-
-private:
+    // Scrolls so that the focused row shows whole, as the form was last laid out.
     void ScrollToFocusedRow();
 
+private:
     CEditorDrawer m_form;
 };

@@ -2,8 +2,11 @@
 #include "grid/host/GridWindow.h"
 
 #include "grid/GridMessages.h"
+#include "grid/layout/LayoutStores.h"
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
+
+#include <algorithm>
 
 CGridWindow::CGridWindow(std::vector<StripButton> buttons) : CHostWindow(std::move(buttons)), m_grid(this) {}
 
@@ -23,6 +26,7 @@ void CGridWindow::OnDestroy() {
 
 void CGridWindow::LayoutContent() {
     m_grid.SetRect(ContentArea());
+    m_grid.Layout();
 }
 
 void CGridWindow::PaintContent(platform::Canvas& canvas) {
@@ -50,8 +54,39 @@ bool CGridWindow::OnMouse(const platform::MouseEvent& event) {
     }
 }
 
+void CGridWindow::KeepOrderAs(int table, int defaultColumn) {
+    m_orderTable = table;
+    m_defaultSortColumn = defaultColumn;
+}
+
+void CGridWindow::SortAsChosen() {
+    CTableDrawer& drawer = m_grid.Drawer();
+    const auto hasColumn = [&drawer](int column) {
+        return std::any_of(drawer.Headers().begin(), drawer.Headers().end(),
+                           [column](const auto& header) { return header->id == column; });
+    };
+    SortChoice choice{m_defaultSortColumn, false};
+    // A choice whose column is gone (a user column deleted, a column switched off) gives way.
+    if (const auto stored = SortChoiceStore().find(m_orderTable);
+        m_orderTable != 0 && stored != SortChoiceStore().end() && hasColumn(stored->second.column))
+        choice = stored->second;
+    if (choice.column != 0 && hasColumn(choice.column))
+        drawer.SortRows(choice.column, choice.descending);
+}
+
+void CGridWindow::SortBy(const CTableHeader& header) {
+    CTableDrawer& drawer = m_grid.Drawer();
+    const SortChoice choice{header.id, drawer.SortColumn() == header.id && !drawer.SortDescending()};
+    drawer.SortRows(choice.column, choice.descending);
+    if (m_orderTable != 0)
+        SortChoiceStore()[m_orderTable] = choice;
+    m_grid.ScrollToSelection();
+}
+
 void CGridWindow::ButtonDown(platform::Point point) {
-    if (m_grid.ButtonDown(point))
+    if (const CTableHeader* header = m_grid.ResizeActive() ? nullptr : m_grid.HeaderAt(point))
+        SortBy(*header);
+    else if (m_grid.ButtonDown(point))
         SelectionChanged();
     if (m_grid.ResizeActive())
         SetTimer(kDragTimer, kDragTickMs);
@@ -60,7 +95,8 @@ void CGridWindow::ButtonDown(platform::Point point) {
 }
 
 void CGridWindow::DoubleClick(platform::Point point) {
-    // The first press of the pair selected the row; a double click on a border only resizes.
+    // The second press of the pair comes as the double click: on a header it sorts again, the first
+    // press selected the row, and a double click on a border only resizes.
     ButtonDown(point);
     const platform::Rect area = m_grid.GetRect();
     tableRow* row = m_grid.SelectedRow();
@@ -70,19 +106,48 @@ void CGridWindow::DoubleClick(platform::Point point) {
 }
 
 bool CGridWindow::OnKey(const platform::KeyEvent& event) {
-    if (event.kind != platform::WM_KEYDOWN ||
-        (event.key != platform::VK_UP && event.key != platform::VK_DOWN))
+    if (event.kind != platform::WM_KEYDOWN)
         return false;
-    m_grid.SelectAdjacent(event.key == platform::VK_DOWN);
+    if (event.key == platform::VK_RETURN) {
+        const tableRow* row = m_grid.SelectedRow();
+        if (row)
+            PostToParent(UM_GRID_DBLCLK, GetId(), row->id);
+        return row != nullptr;
+    }
+    if (!MoveSelection(event.key))
+        return false;
+    m_grid.ScrollToSelection();
     SelectionChanged();
     Invalidate();
     return true;
 }
 
+bool CGridWindow::MoveSelection(int key) {
+    switch (key) {
+    case platform::VK_UP:
+    case platform::VK_DOWN:
+        m_grid.SelectAdjacent(key == platform::VK_DOWN);
+        return true;
+    case platform::VK_PRIOR:
+    case platform::VK_NEXT:
+        m_grid.SelectPage(key == platform::VK_NEXT);
+        return true;
+    case platform::VK_HOME:
+        m_grid.Drawer().SelectFirst();
+        return true;
+    case platform::VK_END:
+        m_grid.Drawer().SelectLast();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CGridWindow::OnTimer(int id) {
     if (id != kDragTimer)
         return;
-    m_grid.DragTick();
+    if (m_grid.DragTick())
+        m_grid.Layout();
     if (!m_grid.ResizeActive())
         KillTimer(kDragTimer);
     Invalidate();

@@ -5,10 +5,12 @@
 #include "grid/table/TableGrid.h"
 
 // A child window filled by one table grid (above its button strip, when it has one): paints it, gives
-// it the pointer, the mouse, the wheel, Up and Down, the scroll bars and the 10-millisecond timer of a
-// border drag. The parent hears of the selection (UM_GRID_SELCHANGE, sent) and of a double-clicked row
-// (UM_GRID_DBLCLK, posted); strip buttons that need a selection are enabled only while a row is
-// selected.
+// it the pointer, the mouse, the wheel, the keys that move the selection (Up, Down, PageUp, PageDown,
+// Home, End; the selected row is scrolled into view), the scroll bars and the 10-millisecond timer of
+// a border drag. A click on a column header sorts by that column, the next click on it the other way
+// round; the order chosen is kept for the table across runs ("table.xml"). The parent hears of the
+// selection (UM_GRID_SELCHANGE, sent) and of a row opened by a double click or Enter (UM_GRID_DBLCLK,
+// posted); strip buttons that need a selection are enabled only while a row is selected.
 class CGridWindow : public CHostWindow {
 public:
     static constexpr int kDragTimer = 1;
@@ -17,13 +19,21 @@ public:
     explicit CGridWindow(std::vector<StripButton> buttons = {});
     ~CGridWindow() override;
 
-    // Refills the table: clears it (no row stays selected), lets fill add the columns and rows, widens
-    // the columns the user did not size to their content, then repaints. fill(CTableDrawer&) follows
-    // the grid's order: columns, LayoutColumns, rows, sort.
+    // The table whose order the user's choice is kept under (a table is known by the id of its first
+    // column, which no setting hides), and the column its rows are sorted by until the user chooses
+    // (0: they stay as filled).
+    void KeepOrderAs(int table, int defaultColumn);
+
+    // Refills the table: clears it (no row stays selected), lets fill add the columns and rows, sorts
+    // them as the user chose (or by the default column), widens the columns the user did not size to
+    // their content, then repaints. fill(CTableDrawer&) follows the grid's order: columns,
+    // LayoutColumns, rows.
     template <class Fill> void Refill(Fill fill) {
         m_grid.Drawer().Clear();
         fill(m_grid.Drawer());
+        SortAsChosen();
         m_grid.Drawer().FitColumnsToContent();
+        m_grid.Layout();
         SelectionChanged();
         Invalidate();
     }
@@ -45,9 +55,16 @@ protected:
 private:
     void ButtonDown(platform::Point point);
     void DoubleClick(platform::Point point);
+    // Sorts by the header's column: ascending, or the other way when it is the column sorted by now.
+    void SortBy(const CTableHeader& header);
+    void SortAsChosen();
+    // A key that moves the selection; false for any other key.
+    bool MoveSelection(int key);
     // Tells the parent and the strip when the selected row is no longer the one they know.
     void SelectionChanged();
 
     CTableGrid m_grid;
     const tableRow* m_reportedRow = nullptr;
+    int m_orderTable = 0;
+    int m_defaultSortColumn = 0;
 };

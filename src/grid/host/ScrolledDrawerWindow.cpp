@@ -71,8 +71,12 @@ void CScrolledDrawerWindow::ShowFromBars() {
     ShowFrom(m_horizontalShown ? m_horizontalBar.GetPos() : 0, m_verticalShown ? m_verticalBar.GetPos() : 0);
 }
 
-void CScrolledDrawerWindow::PaintContent(platform::Canvas& canvas) {
+void CScrolledDrawerWindow::ContentChanged() {
     LayoutContent();
+    Invalidate();
+}
+
+void CScrolledDrawerWindow::PaintContent(platform::Canvas& canvas) {
     const platform::Rect visible = VisibleArea();
     Content().Draw(canvas, visible.left, visible.top, visible.right, visible.bottom);
     if (m_verticalShown && m_horizontalShown)

@@ -9,8 +9,9 @@ class IDrawer;
 
 // A child window showing a drawer's content (an editor form, cards, a tree) above its button strip,
 // with a vertical and, when asked for, a horizontal scroll bar that appear only while the content
-// overflows. Before every paint the content is laid out for the width it will be shown at; the bars,
-// the wheel and the scroll requests move it.
+// overflows. The content is laid out for the width it is shown at when the window's size or the
+// content changes (never while painting: placing a bar asks for a paint); the bars, the wheel and the
+// scroll requests move it.
 class CScrolledDrawerWindow : public CHostWindow {
 public:
     static constexpr int kBarThickness = 17;
@@ -28,6 +29,8 @@ public:
     bool HorizontalBarShown() const { return m_horizontalShown; }
     // The rectangle the content is drawn in: the content area less the shown bars.
     platform::Rect VisibleArea() const;
+    // The content changed (rows added, typed into, resized): lays it out again and repaints.
+    void ContentChanged();
 
 protected:
     CScrolledDrawerWindow(unsigned bars, std::vector<StripButton> buttons, ScrollSteps steps = {});

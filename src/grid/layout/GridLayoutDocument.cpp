@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kHeader = "header";
 constexpr const char* kCellRow = "cell_row";
+// A table's order: <sort table="512" column="515" descending="1"/>, after the sizes.
+constexpr const char* kSort = "sort";
 
 // Sizes beyond this are not something a user dragged: they would only overflow the grid's sums, so
 // such an entry reads as absent (0), like any other value that is not a usable integer.
@@ -40,6 +42,12 @@ void ReadStores(const tinyxml2::XMLElement& root) {
         RowHeightStore()[IntAttribute(*row, "type")][IntAttribute(*row, "id")] = SizeAttribute(*row);
     for (auto* header = root.FirstChildElement(kHeader); header; header = header->NextSiblingElement(kHeader))
         ColumnWidthStore()[IntAttribute(*header, "id")] = SizeAttribute(*header);
+    for (auto* sort = root.FirstChildElement(kSort); sort; sort = sort->NextSiblingElement(kSort)) {
+        const int table = IntAttribute(*sort, "table");
+        const int column = IntAttribute(*sort, "column");
+        if (table != 0 && column != 0)
+            SortChoiceStore()[table] = {column, IntAttribute(*sort, "descending") != 0};
+    }
 }
 
 constexpr const char* kDeclaration = R"(xml version="1.0" encoding="UTF-8")";
@@ -96,6 +104,13 @@ void WriteStores(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& root) {
         row->SetAttribute("size", stored.height);
         root.InsertEndChild(row);
     }
+    for (const auto& [table, choice] : SortChoiceStore()) {
+        auto* sort = document.NewElement(kSort);
+        sort->SetAttribute("table", table);
+        sort->SetAttribute("column", choice.column);
+        sort->SetAttribute("descending", choice.descending ? 1 : 0);
+        root.InsertEndChild(sort);
+    }
 }
 
 } // namespace
@@ -108,6 +123,7 @@ CGridLayoutDocument::~CGridLayoutDocument() = default;
 void CGridLayoutDocument::Load() {
     ColumnWidthStore().clear();
     RowHeightStore().clear();
+    SortChoiceStore().clear();
     if (m_document->LoadFile(m_fileName.c_str()) != tinyxml2::XML_SUCCESS) {
         AppendEmptyLayout(*m_document);
         m_document->SaveFile(m_fileName.c_str());

@@ -8,7 +8,8 @@ namespace tinyxml2 {
 class XMLDocument;
 } // namespace tinyxml2
 
-// "table.xml": the column widths and row heights of the table grids, kept from one run to the next.
+// "table.xml": the column widths, row heights and orders of the table grids, kept from one run to the
+// next.
 // The document is read once before the application starts and written once when the process ends.
 class CGridLayoutDocument {
 public:
@@ -17,10 +18,10 @@ public:
     CGridLayoutDocument(const CGridLayoutDocument&) = delete;
     CGridLayoutDocument& operator=(const CGridLayoutDocument&) = delete;
 
-    // Empties both stores and fills them from the file. A missing or unreadable file is replaced at
+    // Empties the stores and fills them from the file. A missing or unreadable file is replaced at
     // once by an empty layout file, so the grids start with their defaults.
     void Load();
-    // Writes both stores into the document and saves it; a failure to write is not reported.
+    // Writes the stores into the document and saves it; a failure to write is not reported.
     void Save();
 
 private:

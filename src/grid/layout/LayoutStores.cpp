@@ -11,6 +11,11 @@ RowHeightMap& RowHeightStore() {
     return store;
 }
 
+SortChoiceMap& SortChoiceStore() {
+    static SortChoiceMap store;
+    return store;
+}
+
 bool IsKeptRowHeight(int height) {
     return height > 0 && height != kDefaultRowHeight;
 }

@@ -10,13 +10,23 @@ using ColumnWidthMap = std::map<int, int>;
 // order when saved.
 using RowHeightMap = std::unordered_map<int, std::unordered_map<int, int>>;
 
+// The order a user chose for a table by clicking a column header, by table (the id its view gives it).
+struct SortChoice {
+    int column = 0;
+    bool descending = false;
+    friend bool operator==(const SortChoice&, const SortChoice&) = default;
+};
+using SortChoiceMap = std::map<int, SortChoice>;
+
 // The height of a row nobody resized.
 inline constexpr int kDefaultRowHeight = 42;
 
-// The two process-wide stores, created on first use and kept for the whole run. Headers and rows
-// read them when created and write their sizes back when destroyed; "table.xml" mirrors them.
+// The process-wide stores, created on first use and kept for the whole run. Headers and rows read
+// them when created and write their sizes back when destroyed; a grid window reads its table's order
+// when it fills and writes it when the user sorts; "table.xml" mirrors them.
 ColumnWidthMap& ColumnWidthStore();
 RowHeightMap& RowHeightStore();
+SortChoiceMap& SortChoiceStore();
 
 // The height a row takes when created: the stored one, or the default when none (or 0) is stored.
 int RowHeightFor(int rowKind, int rowId);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/table/RowOrder.h"
 
+#include "core/NaturalOrder.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -71,30 +72,33 @@ double NumberKey(int columnType, std::u16string_view value) {
     }
 }
 
-// Sort entries are kept small and most text comparisons are settled inside them: the cells' texts lie
+// Sort entries are kept small and most text comparisons are settled inside them: the texts lie
 // scattered over the heap, and reaching them for every comparison would cost more than the sort itself.
-// A text entry carries the eight characters that follow the prefix all texts of the column share, packed
-// so that comparing the numbers compares those characters; only entries equal there compare the texts.
-// Rows with equal keys keep their order: the row's place before sorting settles the tie.
+// A text is sorted by its natural key (core/NaturalOrder), all keys of a column laid end to end in one
+// buffer. An entry carries the eight key units that follow the prefix all keys of the column share,
+// packed so that comparing the numbers compares those units; only entries equal there compare the keys,
+// and only equal keys the texts. The row's place before sorting settles the last tie.
 struct TextEntry {
     std::array<std::uint64_t, 2> head;
+    const char16_t* key;
     const char16_t* text;
+    std::uint32_t keyLength;
     std::uint32_t length;
     std::uint32_t from; // the row's place before sorting
-    bool operator<(const TextEntry& other) const {
+    int Compare(const TextEntry& other) const {
         if (head != other.head)
-            return head < other.head;
-        const int order =
-            std::u16string_view(text, length).compare(std::u16string_view(other.text, other.length));
-        return order != 0 ? order < 0 : from < other.from;
+            return head < other.head ? -1 : 1;
+        if (const int order = std::u16string_view(key, keyLength).compare({other.key, other.keyLength}))
+            return order;
+        return std::u16string_view(text, length).compare({other.text, other.length});
     }
 };
 
-std::array<std::uint64_t, 2> HeadOf(std::u16string_view text, std::size_t sharedPrefix) {
+std::array<std::uint64_t, 2> HeadOf(std::u16string_view key, std::size_t sharedPrefix) {
     std::array<std::uint64_t, 2> head{};
     for (std::size_t i = 0; i < 8; ++i) {
         const std::size_t at = sharedPrefix + i;
-        head[i / 4] = (head[i / 4] << 16) | (at < text.size() ? text[at] : 0);
+        head[i / 4] = (head[i / 4] << 16) | (at < key.size() ? key[at] : 0);
     }
     return head;
 }
@@ -104,13 +108,49 @@ std::u16string_view CellText(const tableRow& row, int columnId) {
     return cell ? std::u16string_view(cell->text) : std::u16string_view();
 }
 
+std::vector<TextEntry> TextEntries(const std::vector<std::unique_ptr<tableRow>>& rows, int columnId,
+                                   std::u16string& keys) {
+    const auto count = static_cast<std::uint32_t>(rows.size());
+    std::vector<std::u16string_view> texts(count);
+    std::size_t total = 0;
+    for (std::uint32_t i = 0; i < count; ++i)
+        total += (texts[i] = CellText(*rows[i], columnId)).size();
+    // Every key is laid down before any entry points into the buffer.
+    std::vector<std::size_t> ends(count);
+    keys.reserve(total + total / 2 + 2);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        AppendNaturalKey(texts[i], keys);
+        ends[i] = keys.size();
+    }
+    const auto keyOf = [&](std::uint32_t i) {
+        const std::size_t begin = i > 0 ? ends[i - 1] : 0;
+        return std::u16string_view(keys).substr(begin, ends[i] - begin);
+    };
+    std::size_t shared = count > 0 ? keyOf(0).size() : 0;
+    for (std::uint32_t i = 1; i < count && shared > 0; ++i) {
+        const std::u16string_view key = keyOf(i);
+        shared = std::min(shared, key.size());
+        while (shared > 0 && key.substr(0, shared) != keyOf(0).substr(0, shared))
+            --shared;
+    }
+    std::vector<TextEntry> entries(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::u16string_view key = keyOf(i);
+        entries[i] = {HeadOf(key, shared),
+                      key.data(),
+                      texts[i].data(),
+                      static_cast<std::uint32_t>(key.size()),
+                      static_cast<std::uint32_t>(texts[i].size()),
+                      i};
+    }
+    return entries;
+}
+
 // Integers compare exactly as 64-bit numbers; reals, flags and dates as doubles.
 template <class Key> struct NumberEntry {
     Key number;
     std::uint32_t from;
-    bool operator<(const NumberEntry& other) const {
-        return number != other.number ? number < other.number : from < other.from;
-    }
+    int Compare(const NumberEntry& other) const { return number < other.number ? -1 : other.number < number; }
 };
 
 template <class Key, class ReadKey>
@@ -122,12 +162,17 @@ std::vector<NumberEntry<Key>> NumberEntries(const std::vector<std::unique_ptr<ta
     return entries;
 }
 
-// Every entry differs from every other (the rows' places settle ties), so the order is the one ascending
-// order of the keys with equal keys in their former order; std::sort reaches it in n log n steps whatever
-// the order the rows come in.
+// Every entry differs from every other (the rows' places settle ties), so the order is the one order
+// of the keys, ascending or descending, with equal keys in their former order; std::sort reaches it in
+// n log n steps whatever the order the rows come in.
 template <class Entry>
-void Reorder(std::vector<std::unique_ptr<tableRow>>& rows, std::vector<Entry> entries) {
-    std::sort(entries.begin(), entries.end());
+void Reorder(std::vector<std::unique_ptr<tableRow>>& rows, std::vector<Entry> entries, bool descending) {
+    std::sort(entries.begin(), entries.end(), [descending](const Entry& a, const Entry& b) {
+        const int order = a.Compare(b);
+        if (order != 0)
+            return descending ? order > 0 : order < 0;
+        return a.from < b.from;
+    });
     std::vector<std::unique_ptr<tableRow>> sorted;
     sorted.reserve(rows.size());
     for (const Entry& entry : entries)
@@ -137,27 +182,18 @@ void Reorder(std::vector<std::unique_ptr<tableRow>>& rows, std::vector<Entry> en
 
 } // namespace
 
-void SortRowsByColumn(std::vector<std::unique_ptr<tableRow>>& rows, int columnId, int columnType) {
-    const auto count = static_cast<std::uint32_t>(rows.size());
+void SortRowsByColumn(std::vector<std::unique_ptr<tableRow>>& rows, int columnId, int columnType,
+                      bool descending) {
     if (columnType == COLUMN_TEXT) {
-        std::vector<std::u16string_view> texts(count);
-        std::size_t shared = count > 0 ? (texts[0] = CellText(*rows[0], columnId)).size() : 0;
-        for (std::uint32_t i = 1; i < count; ++i) {
-            texts[i] = CellText(*rows[i], columnId);
-            shared = std::min(shared, std::min(texts[i].size(), texts[0].size()));
-            while (shared > 0 && texts[i].substr(0, shared) != texts[0].substr(0, shared))
-                --shared;
-        }
-        std::vector<TextEntry> entries(count);
-        for (std::uint32_t i = 0; i < count; ++i)
-            entries[i] = {HeadOf(texts[i], shared), texts[i].data(),
-                          static_cast<std::uint32_t>(texts[i].size()), i};
-        Reorder(rows, std::move(entries));
+        std::u16string keys;
+        Reorder(rows, TextEntries(rows, columnId, keys), descending);
     } else if (columnType == COLUMN_INTEGER) {
-        Reorder(rows, NumberEntries<std::int64_t>(rows, columnId, text::LeadingInt64));
+        Reorder(rows, NumberEntries<std::int64_t>(rows, columnId, text::LeadingInt64), descending);
     } else {
-        Reorder(rows, NumberEntries<double>(rows, columnId, [columnType](std::u16string_view value) {
-                    return NumberKey(columnType, value);
-                }));
+        Reorder(rows,
+                NumberEntries<double>(
+                    rows, columnId,
+                    [columnType](std::u16string_view value) { return NumberKey(columnType, value); }),
+                descending);
     }
 }

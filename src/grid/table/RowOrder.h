@@ -6,8 +6,10 @@
 #include <memory>
 #include <vector>
 
-// Orders rows ascending by their cells under one column, by the column's type: text ordinally,
-// integers and reals by their leading number, flags "-" before "+", dates by calendar day with
-// malformed dates first. A row without a cell in that column has empty text. Rows with equal keys keep
-// their order. Only the list is reordered; the caller relinks the rows.
-void SortRowsByColumn(std::vector<std::unique_ptr<tableRow>>& rows, int columnId, int columnType);
+// Orders rows by their cells under one column, ascending or descending, by the column's type: text in
+// natural order (core/NaturalOrder), integers and reals by their leading number, flags "-" before "+",
+// dates by calendar day with malformed dates first. A row without a cell in that column has empty
+// text. Rows with equal keys keep their order either way. Only the list is reordered; the caller
+// relinks the rows.
+void SortRowsByColumn(std::vector<std::unique_ptr<tableRow>>& rows, int columnId, int columnType,
+                      bool descending = false);

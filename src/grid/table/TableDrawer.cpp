@@ -36,6 +36,8 @@ void CTableDrawer::Clear() {
     m_totalWidth = 0;
     m_firstVisibleRow = nullptr;
     m_selectedRow = nullptr;
+    m_sortColumn = 0;
+    m_sortDescending = false;
     // A refill during a drag must not leave a resize pointing at a destroyed header or row.
     EndResizes();
 }
@@ -66,9 +68,10 @@ void CTableDrawer::LayoutColumns() {
 void CTableDrawer::FitColumnsToContent() {
     std::vector<int> widest(m_headers.size(), 0);
     std::vector<std::size_t> widestLength(m_headers.size(), 0);
+    // A caption keeps room for the sort arrow, so a column does not narrow its text when sorted.
     for (std::size_t column = 0; column < m_headers.size(); ++column)
         if (!m_headers[column]->userWidth)
-            widest[column] = MeasureText(m_headers[column]->text, 0, m_font).width;
+            widest[column] = MeasureText(m_headers[column]->text, 0, m_font).width + kSortArrowRoom;
     for (const auto& row : m_rows) {
         std::size_t column = 0;
         for (CTableCel& cell : row->cells) {
@@ -127,7 +130,7 @@ void CTableDrawer::AppendRow(std::unique_ptr<tableRow> row) {
         m_firstVisibleRow = m_rows.front().get();
 }
 
-void CTableDrawer::SortRows(int columnId) {
+void CTableDrawer::SortRows(int columnId, bool descending) {
     int columnType = COLUMN_TEXT;
     for (const auto& header : m_headers) {
         if (header->id == columnId) {
@@ -135,7 +138,9 @@ void CTableDrawer::SortRows(int columnId) {
             break;
         }
     }
-    SortRowsByColumn(m_rows, columnId, columnType);
+    m_sortColumn = columnId;
+    m_sortDescending = descending;
+    SortRowsByColumn(m_rows, columnId, columnType, descending);
     // One pass relinks the rows in their new order and gives the index their heights in that order;
     // the first visible row then follows at the current scroll position.
     m_heightIndex.Clear();
@@ -167,6 +172,14 @@ CTableHeader* CTableDrawer::HitColumnBorder(int x, int y) {
         if (border - 2 < x && x < border + 2 && header->y < y && y < header->y + header->height)
             return header.get();
     }
+    return nullptr;
+}
+
+CTableHeader* CTableDrawer::HitHeader(int x, int y) {
+    for (auto& header : m_headers)
+        if (header->x <= x && x <= header->x + header->width && header->y <= y &&
+            y <= header->y + header->height)
+            return header.get();
     return nullptr;
 }
 
@@ -217,21 +230,36 @@ void CTableDrawer::SelectAt(int x, int y) {
     }
 }
 
-void CTableDrawer::SelectFirst() {
+void CTableDrawer::Select(tableRow* row) {
     Unselect();
-    if (!m_rows.empty()) {
-        m_selectedRow = m_rows.front().get();
-        SetRowSelected(*m_selectedRow, true);
-    }
+    m_selectedRow = row;
+    if (row)
+        SetRowSelected(*row, true);
+}
+
+void CTableDrawer::SelectFirst() {
+    Select(m_rows.empty() ? nullptr : m_rows.front().get());
+}
+
+void CTableDrawer::SelectLast() {
+    Select(m_rows.empty() ? nullptr : m_rows.back().get());
 }
 
 void CTableDrawer::SelectAdjacent(bool down) {
     tableRow* neighbour = m_selectedRow ? (down ? m_selectedRow->next : m_selectedRow->prev) : nullptr;
     if (!neighbour)
         return SelectFirst();
-    Unselect();
-    m_selectedRow = neighbour;
-    SetRowSelected(*neighbour, true);
+    Select(neighbour);
+}
+
+void CTableDrawer::SelectPage(bool down, int pageHeight) {
+    if (!m_selectedRow || m_rows.empty())
+        return SelectFirst();
+    const std::int64_t top = m_heightIndex.TopOf(m_selectedRow->position);
+    const std::int64_t target = std::clamp<std::int64_t>(
+        down ? top + std::max(pageHeight, 1) : top - std::max(pageHeight, 1), 0, m_heightIndex.Total() - 1);
+    // The row that covers the target pixel: the first whose bottom lies below it.
+    Select(m_rows[m_heightIndex.Locate(target + 1)->row].get());
 }
 
 std::u16string CTableDrawer::CellText(const tableRow& row, int columnId) const {

@@ -9,6 +9,10 @@
 
 #include <cstdint>
 #include <memory>
+
+namespace platform {
+class Canvas;
+}
 #include <string>
 #include <vector>
 
@@ -34,12 +38,17 @@ public:
     void LayoutColumns();
     std::unique_ptr<tableRow> CreateRow(int rowId, int rowKind);
     void AppendRow(std::unique_ptr<tableRow> row);
-    void SortRows(int columnId);
+    // Sorts the rows by the column, ascending or descending, at the same scroll position; the column's
+    // header shows the direction with an arrow until the next Clear.
+    void SortRows(int columnId, bool descending = false);
+    int SortColumn() const { return m_sortColumn; }
+    bool SortDescending() const { return m_sortDescending; }
     // After the rows: widens each column whose width the user did not choose to its widest cell
     // (up to kMaxFittedWidth; longer texts wrap) and lays the columns out again.
     void FitColumnsToContent();
     static constexpr int kMaxFittedWidth = 320;
-    static constexpr int kCellPadding = 14; // both sides together
+    static constexpr int kCellPadding = 14;   // both sides together
+    static constexpr int kSortArrowRoom = 14; // beside a header's caption, for the sort arrow
 
     // Scrolling: v is the vertical scroll position in pixels of rows; offset is minus the horizontal one.
     void ScrollToOffset(std::int64_t v);
@@ -47,12 +56,18 @@ public:
 
     // Hit tests; none when nothing is hit.
     CTableHeader* HitColumnBorder(int x, int y);
+    // The header under the point (its border included).
+    CTableHeader* HitHeader(int x, int y);
     tableRow* HitRowBorder(int x, int y);
     tableRow* HitRow(int x, int y);
 
     void SelectAt(int x, int y);
     void SelectFirst();
+    void SelectLast();
     void SelectAdjacent(bool down);
+    // Moves the selection by about a page of the given height: to the row that far below (or above)
+    // the selected row's top, or the last (first) row; with none selected, to the first row.
+    void SelectPage(bool down, int pageHeight);
     tableRow* SelectedRow() const { return m_selectedRow; }
     void SetRowSelected(tableRow& row, bool selected);
 
@@ -92,6 +107,8 @@ private:
     template <class Visit> void WalkVisibleRows(int bottom, Visit visit);
     void PlaceHeaders();
     void Unselect();
+    void Select(tableRow* row);
+    void DrawSortArrow(platform::Canvas& canvas, const CTableHeader& header) const;
 
     platform::Font m_font;
     std::int64_t m_verticalPosition = 0;
@@ -102,6 +119,8 @@ private:
     tableRow* m_rowUnderResize = nullptr;
     bool m_columnResizeActive = false;
     bool m_rowResizeActive = false;
+    int m_sortColumn = 0; // 0: the rows stand as they were added
+    bool m_sortDescending = false;
     CHeightIndex m_heightIndex;
     std::vector<std::unique_ptr<tableRow>> m_rows;
     std::vector<std::unique_ptr<tableRow>> m_spareRows; // retired by the last Clear, for CreateRow to reuse

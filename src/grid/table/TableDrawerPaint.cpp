@@ -44,9 +44,28 @@ void CTableDrawer::Draw(DrawDevice& device, int left, int top, int right, int bo
         for (const auto& header : m_headers) {
             if (header->x > width)
                 break;
-            if (header->x + header->width >= 0)
-                DrawItem(canvas, *header, header->text);
+            if (header->x + header->width < 0)
+                continue;
+            DrawItem(canvas, *header, header->text);
+            if (header->id == m_sortColumn)
+                DrawSortArrow(canvas, *header);
         }
     }
     device.DrawBitmap(image, left, top);
+}
+
+// A small triangle at the header's right end, its point up for an ascending order, down for a
+// descending one.
+void CTableDrawer::DrawSortArrow(platform::Canvas& canvas, const CTableHeader& header) const {
+    constexpr int kHalfWidth = 4;
+    constexpr int kHeight = 5;
+    const int centreX = header.x + header.width - kSortArrowRoom / 2;
+    const int top = header.y + (header.height - kHeight) / 2;
+    const int bottom = top + kHeight;
+    const platform::Color ink = platform::Rgb(0, 0, 0);
+    canvas.SetBrush({ink});
+    if (m_sortDescending)
+        canvas.Polygon({{centreX - kHalfWidth, top}, {centreX + kHalfWidth, top}, {centreX, bottom}});
+    else
+        canvas.Polygon({{centreX - kHalfWidth, bottom}, {centreX + kHalfWidth, bottom}, {centreX, top}});
 }

@@ -75,12 +75,44 @@ platform::Rect CTableGrid::ContentRect() const {
 }
 
 void CTableGrid::Paint(platform::Canvas& device) {
-    Layout();
     const platform::Rect content = ContentRect();
     m_drawer.Draw(device, content.left, content.top, content.right, content.bottom);
     if (m_horizontalShown && m_verticalShown)
         device.FillRect({content.right, content.bottom, m_rect.right, m_rect.bottom},
                         platform::GetSysColor(platform::COLOR_BTNFACE));
+}
+
+int CTableGrid::RowsPageHeight() const {
+    return std::max(1, ContentRect().Height() - m_drawer.BandHeight());
+}
+
+void CTableGrid::ScrollToSelection() {
+    const tableRow* row = m_drawer.SelectedRow();
+    if (!row || !m_verticalShown)
+        return;
+    const std::int64_t top = m_drawer.HeightIndex().TopOf(row->position);
+    const std::int64_t shown = -m_drawer.VerticalPosition();
+    const std::int64_t page = RowsPageHeight();
+    std::int64_t position = shown;
+    if (top < shown || row->height > page)
+        position = top;
+    else if (top + row->height > shown + page)
+        position = top + row->height - page;
+    if (position == shown)
+        return;
+    // The bar counts in units of m_verticalUnit pixels: rounded towards the row, so all of it shows.
+    const std::int64_t units =
+        position > shown ? (position + m_verticalUnit - 1) / m_verticalUnit : position / m_verticalUnit;
+    m_verticalBar.SetPos(static_cast<int>(units));
+    m_drawer.ScrollToOffset(m_verticalBar.GetPos() * m_verticalUnit);
+}
+
+CTableHeader* CTableGrid::HeaderAt(platform::Point point) {
+    const int x = point.x - m_rect.left;
+    const int y = point.y - m_rect.top;
+    if (!ContentRect().Contains(point) || m_drawer.HitColumnBorder(x, y))
+        return nullptr;
+    return m_drawer.HitHeader(x, y);
 }
 
 platform::Pointer CTableGrid::UpdateCursor(platform::Point point) {
@@ -122,11 +154,11 @@ platform::Point CTableGrid::ToScreen(int gridX, int gridY) const {
     return m_parent ? m_parent->ClientToScreen(client) : client;
 }
 
-void CTableGrid::DragTick() {
+bool CTableGrid::DragTick() {
     if (!platform::IsLeftButtonDown()) {
         m_drawer.ForwardPost(platform::WM_SETCURSOR, 0, 0);
         m_drawer.EndResizes();
-        return;
+        return false;
     }
     // The border follows the pointer and the pointer is kept on the border, so a border held at its
     // minimum only moves again once the pointer comes back to it.
@@ -144,6 +176,7 @@ void CTableGrid::DragTick() {
     }
     if (moved && m_lastPointer != pointer)
         platform::SetPointerPosition(m_lastPointer);
+    return moved;
 }
 
 bool CTableGrid::Scroll(const platform::Window* bar, int code) {

@@ -38,22 +38,30 @@ public:
     void SetRect(const platform::Rect& rect);
     const platform::Rect& GetRect() const { return m_rect; }
 
-    // Decides which scroll bars are needed, sets their page and range and places them.
+    // Decides which scroll bars are needed, sets their page and range and places them: after the
+    // rectangle or the content changed (never while painting, since moving a bar asks for a paint).
     void Layout();
-    // Lays out and draws the table, leaving room for the scroll bars.
+    // Draws the table as last laid out, leaving room for the scroll bars.
     void Paint(platform::Canvas& device);
     // Shows the pointer for the point and returns it.
     platform::Pointer UpdateCursor(platform::Point point);
     // Starts a resize or selects a row; true when it selected (the view repaints).
     bool ButtonDown(platform::Point point);
-    // One step of a running resize, every 10 ms while one is active; the view repaints afterwards.
-    void DragTick();
+    // One step of a running resize, every 10 ms while one is active; true when a size changed (the
+    // owner lays out again). The view repaints afterwards.
+    bool DragTick();
     bool ResizeActive() const { return m_drawer.ColumnResizeActive() || m_drawer.RowResizeActive(); }
     // A scroll request of one of the grid's bars; false when the bar is not the grid's.
     bool Scroll(const platform::Window* bar, int code);
     void Wheel(int delta, platform::Point point);
     void SelectAdjacent(bool down) { m_drawer.SelectAdjacent(down); }
+    // Moves the selection by the height the rows are shown in.
+    void SelectPage(bool down) { m_drawer.SelectPage(down, RowsPageHeight()); }
     tableRow* SelectedRow() const { return m_drawer.SelectedRow(); }
+    // Scrolls so that the selected row shows whole (from its top, when taller than the rows' height).
+    void ScrollToSelection();
+    // The header under the point (parent client coordinates), unless the point is on a column border.
+    CTableHeader* HeaderAt(platform::Point point);
 
     CTableDrawer& Drawer() { return m_drawer; }
     bool HorizontalBarShown() const { return m_horizontalShown; }
@@ -66,6 +74,8 @@ public:
 private:
     // The rectangle the rows and headers are drawn in: the grid's minus the shown bars.
     platform::Rect ContentRect() const;
+    // The height the rows are shown in: the content rectangle less the header band.
+    int RowsPageHeight() const;
     platform::Point ToScreen(int gridX, int gridY) const;
     // A step of so many pixels in the units of the bar, at least one.
     int BarSteps(const platform::ScrollBar& bar, int pixels) const;

@@ -12,6 +12,8 @@
 #include "journal/load/PagedRows.h"
 #include "journal/stores/IdLists.h"
 
+#include <algorithm>
+
 CInspectModel* GetInspectModel() {
     return StoreInstance<CInspectModel>::Get();
 }
@@ -116,6 +118,17 @@ std::map<int, InspectInfo> CInspectModel::GetInspectionsOfFamily(int id_family) 
         }
     }
     return found;
+}
+
+std::size_t CInspectModel::CountInspectionsOfFamily(int id_family) const {
+    const auto list = m_byFamily.find(id_family);
+    if (list == m_byFamily.end())
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(list->second.begin(), list->second.end(), [this](int id_journal) {
+            const auto entry = m_entries.find(id_journal);
+            return entry != m_entries.end() && entry->second.present;
+        }));
 }
 
 InspectInfo CInspectModel::GetInspect(int id_journal) const {

@@ -27,6 +27,7 @@ public:
     void Load();
 
     std::map<int, InspectInfo> GetInspectionsOfFamily(int id_family) const;
+    std::size_t CountInspectionsOfFamily(int id_family) const;
     InspectInfo GetInspect(int id_journal) const;
     std::vector<InspectHousingInfo> GetInspectHousings(int id_journal) const;
     FamilySummary GetFamilySummary(int id_family) const;

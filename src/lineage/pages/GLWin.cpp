@@ -31,7 +31,14 @@ void CGLWin::SetId(int id_queen_bee) {
     const int bottom = m_drawer.Layout(area.left, area.top, area.right) - area.top;
     m_bar.SetRange(0, id_queen_bee != 0 ? bottom : 0);
     m_bar.SetPage(area.Height());
-    m_bar.SetPos(0);
+    ScrollTo(0);
+}
+
+void CGLWin::ScrollTo(int position) {
+    m_bar.SetPos(position);
+    const platform::Rect area = TreeArea();
+    m_drawer.SetOffset(-m_bar.GetPos());
+    m_drawer.Layout(area.left, area.top, area.right);
     Invalidate();
 }
 
@@ -58,15 +65,12 @@ void CGLWin::PaintPage(platform::Canvas& canvas, const platform::Rect&) {
         PaintNothingChosen(canvas, area);
         return;
     }
-    m_drawer.SetOffset(-m_bar.GetPos());
-    m_drawer.Layout(area.left, area.top, area.right);
     m_drawer.Draw(canvas, area.left, area.top, area.right, area.bottom);
 }
 
 bool CGLWin::OnMouse(const platform::MouseEvent& event) {
     if (event.kind == platform::WM_MOUSEWHEEL) {
-        m_bar.SetPos(m_bar.GetPos() - event.wheelDelta / 120 * kWheelStep);
-        Invalidate();
+        ScrollTo(m_bar.GetPos() - event.wheelDelta / 120 * kWheelStep);
         return true;
     }
     if (event.kind != platform::WM_LBUTTONDOWN || m_id == 0)
@@ -79,19 +83,18 @@ bool CGLWin::OnMouse(const platform::MouseEvent& event) {
 void CGLWin::OnScroll(const platform::ScrollEvent& event) {
     switch (event.code) {
     case platform::SB_LINEUP:
-        m_bar.SetPos(m_bar.GetPos() - kLineStep);
+        ScrollTo(m_bar.GetPos() - kLineStep);
         break;
     case platform::SB_LINEDOWN:
-        m_bar.SetPos(m_bar.GetPos() + kLineStep);
+        ScrollTo(m_bar.GetPos() + kLineStep);
         break;
     case platform::SB_THUMBTRACK:
     case platform::SB_THUMBPOSITION:
-        m_bar.SetPos(m_bar.GetTrackPos());
+        ScrollTo(m_bar.GetTrackPos());
         break;
     default:
         break;
     }
-    Invalidate();
 }
 
 std::intptr_t CGLWin::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {

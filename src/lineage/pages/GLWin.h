@@ -41,6 +41,8 @@ private:
         ~Owner() override = default;
     };
     void Fill();
+    // Shows the tree from the position (the bar clamps it): the drawer places its boxes there.
+    void ScrollTo(int position);
 
     Owner m_adapter;
     CSTreeDrawer m_drawer;

@@ -79,13 +79,20 @@ void ScrollBar::ApplyLimits() {
     }
 }
 
+// A bar told what it shows already does not repaint: the toolkit repaints a slider on every new
+// page step, even an equal one.
 void ScrollBar::SetRange(int low, int high) {
+    high = std::max(low, high);
+    if (low == m_low && high == m_high)
+        return;
     m_low = low;
-    m_high = std::max(low, high);
+    m_high = high;
     ApplyLimits();
 }
 
 void ScrollBar::SetPage(int page) {
+    if (page == m_page)
+        return;
     m_page = page;
     ApplyLimits();
 }

@@ -28,6 +28,7 @@ public:
     LabelEditor(Tree& owner, QTreeWidget* tree) : QStyledItemDelegate(tree), m_owner(owner), m_tree(tree) {
         connect(this, &QAbstractItemDelegate::closeEditor, this,
                 [this](QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+                    m_editing = false;
                     const auto* line = qobject_cast<QLineEdit*>(editor);
                     m_owner.EndLabelEdit(HandleOf(m_tree->currentItem()),
                                          line ? FromQString(line->text()) : u"",
@@ -35,10 +36,17 @@ public:
                 });
     }
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        m_editing = true;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    bool Editing() const { return m_editing; }
 
 private:
     Tree& m_owner;
     QTreeWidget* m_tree;
+    mutable bool m_editing = false;
 };
 
 Tree::Tree() = default;
@@ -52,7 +60,8 @@ bool Tree::Create(Window& parent, const Rect& rect, int id, unsigned style) {
     tree->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     if (style & TVS_EDITLABELS) {
-        tree->setItemDelegate(new LabelEditor(*this, tree));
+        m_labelEditor = new LabelEditor(*this, tree);
+        tree->setItemDelegate(m_labelEditor);
         tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     } else {
         tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -184,6 +193,10 @@ Rect Tree::GetItemRect(TreeItem item) const {
 void Tree::EditLabel(TreeItem item) {
     if (auto* tree = NativeOf<QTreeWidget>(*this); tree && item)
         tree->editItem(ItemOf(item));
+}
+
+bool Tree::IsEditingLabel() const {
+    return m_labelEditor && m_labelEditor->Editing();
 }
 
 } // namespace platform

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class LabelEditor;
+
 // Tree styles, combined with WS_VISIBLE, WS_DISABLED and WS_BORDER.
 constexpr unsigned TVS_HASBUTTONS = 0x1;
 constexpr unsigned TVS_HASLINES = 0x2;
@@ -59,6 +61,8 @@ public:
     Rect GetItemRect(TreeItem item) const;
     // Starts an in-place edit of the item's label.
     void EditLabel(TreeItem item);
+    // Whether a label is being edited: the keys are the editor's then.
+    bool IsEditingLabel() const;
     // The edit that ended last (valid during OnEndLabelEdit and the parent's notification).
     const LabelEdit& GetLabelEdit() const { return m_labelEdit; }
 
@@ -71,6 +75,7 @@ private:
     void EndLabelEdit(TreeItem item, const std::u16string& text, bool cancelled);
 
     LabelEdit m_labelEdit;
+    LabelEditor* m_labelEditor = nullptr; // owned by the toolkit's tree
 };
 
 } // namespace platform

@@ -91,7 +91,7 @@ void CAddChangeView::Rebuild(BuildFrom source) {
     m_switches.reset();
     if (fromJournal || !m_form.FocusRow(focusedId))
         m_form.FocusFirstRow();
-    m_form.Invalidate();
+    m_form.ContentChanged();
 }
 
 void CAddChangeView::CaptureValues() {

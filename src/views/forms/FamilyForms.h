@@ -2,6 +2,7 @@
 #pragma once
 
 #include "journal/stores/PointFamilyModel.h"
+#include "language/TextIds.h"
 #include "views/forms/AddChangeView.h"
 
 // What the add and change forms of a family share: name (row 2), type (row 3, switch "check_type"),
@@ -13,7 +14,7 @@ public:
     static constexpr int kTypeRow = 3;
     static constexpr int kNoteRow = 4;
     static constexpr int kUserFieldRow = 6;
-    static constexpr int kFamilyTypes = 14;
+    static constexpr int kFamilyTypes = text_id::kFamilyTypeCount;
 
 protected:
     CAddChangeFamilyView(NavigationState* state, FormKind kind);

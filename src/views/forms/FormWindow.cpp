@@ -23,7 +23,7 @@ void CFormWindow::FocusFirstRow() {
     Form().Focus(nullptr);
     Form().FocusNext();
     ScrollFocusedRowIntoView();
-    Invalidate();
+    ContentChanged();
 }
 
 bool CFormWindow::FocusRow(int id) {
@@ -34,7 +34,7 @@ bool CFormWindow::FocusRow(int id) {
         return false;
     Form().Focus(found->get());
     ScrollFocusedRowIntoView();
-    Invalidate();
+    ContentChanged();
     return true;
 }
 
@@ -90,7 +90,7 @@ void CFormWindow::WalkRows(bool forward) {
         ScrollFocusedRowIntoView();
     else
         FocusButton(forward ? kSaveButton : kCancelButton);
-    Invalidate();
+    ContentChanged();
 }
 
 bool CFormWindow::OnStripKey(int buttonId, int key, int modifiers) {
@@ -122,20 +122,6 @@ void CFormWindow::PressButton(int id) {
 }
 
 void CFormWindow::ScrollFocusedRowIntoView() {
-    const CEditorItem* focused = Form().FocusedItem();
-    if (!focused)
-        return;
     LayoutContent();
-    int top = 0;
-    for (const auto& row : Form().Items()) {
-        if (row.get() == focused)
-            break;
-        top += row->GetHeight();
-    }
-    const int position = -Form().VerticalOffset();
-    const int page = VisibleArea().Height();
-    if (top < position)
-        ScrollVerticallyTo(top);
-    else if (top + focused->GetHeight() > position + page)
-        ScrollVerticallyTo(std::min(top, top + focused->GetHeight() - page));
+    ScrollToFocusedRow();
 }

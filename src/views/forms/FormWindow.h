@@ -30,7 +30,7 @@ private:
     void WalkRows(bool forward);
     void FocusButton(int id);
     // Scrolls so that the focused row shows whole, from the layout of now (the rows of a rebuilt form
-    // have not been painted yet).
+    // have not been laid out yet).
     void ScrollFocusedRowIntoView();
     bool IsLastRow(const CEditorItem* row) const;
     void PressButton(int id);

@@ -5,6 +5,7 @@
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "platform/Messages.h"
+#include "views/journal/ViewMessages.h"
 
 namespace {
 constexpr int kTreeWidth = 200;
@@ -37,13 +38,20 @@ std::intptr_t CJournalTreeView::OnMessage(unsigned message, std::intptr_t first,
         const int id = platform::LowWord(first);
         const int code = platform::HighWord(first);
         if (code == platform::CN_SELCHANGE && (id == CJournalTabCtrl::kId || id == CNavigationWin::kId))
-            SelectionChanged();
+            SelectionChanged(false);
         else if (code == platform::CN_ENDLABELEDIT && id == CNavigationWin::kId)
             m_tree.Rename(m_tree.GetLabelEdit());
         break;
     }
     case UM_NAVIGATE:
         Navigate(static_cast<int>(first), static_cast<int>(second));
+        break;
+    case UM_SHOW_IN_TREE:
+        m_tree.SelectKey({static_cast<int>(first), static_cast<int>(second)});
+        FocusView();
+        break;
+    case UM_FOCUS_VIEW:
+        FocusView();
         break;
     default:
         break;
@@ -70,21 +78,36 @@ void CJournalTreeView::MoveCurrentView() {
                    m_height - CEmptyViewJournal::kTop);
 }
 
-void CJournalTreeView::SwitchView(int tab, int kind, int action) {
+void CJournalTreeView::SwitchView(int tab, int kind, int action, bool focusView) {
+    const bool hadFocus = ViewHasFocus();
     if (m_current)
         m_current->Close();
     m_current = m_views.Pick(tab, kind, action);
     m_current->Open();
     MoveCurrentView();
+    if (focusView || hadFocus)
+        FocusView();
+}
+
+void CJournalTreeView::FocusView() {
     if (auto* view = dynamic_cast<IWnd*>(m_current))
         view->SetFocus();
 }
 
-void CJournalTreeView::SelectionChanged() {
+bool CJournalTreeView::ViewHasFocus() const {
+    const auto* view = dynamic_cast<const platform::Window*>(m_current);
+    for (const platform::Window* window = platform::Window::FocusedWindow(); view && window;
+         window = window->GetParent())
+        if (window == view)
+            return true;
+    return false;
+}
+
+void CJournalTreeView::SelectionChanged(bool focusView) {
     const TreeItemKey selected = m_tree.SelectedKey();
     m_state.currentId = selected.id;
     if (m_state.viewCode <= VIEW_LAST_BROWSING)
-        SwitchView(m_tabs.CurrentTab(), selected.kind, NAV_NONE);
+        SwitchView(m_tabs.CurrentTab(), selected.kind, NAV_NONE, focusView);
 }
 
 void CJournalTreeView::Navigate(int action, int id) {
@@ -92,7 +115,7 @@ void CJournalTreeView::Navigate(int action, int id) {
         return RunDelete(action, id);
     const TreeItemKey selected = m_tree.SelectedKey();
     m_state.currentId = action != NAV_NONE ? id : selected.id;
-    SwitchView(m_tabs.CurrentTab(), selected.kind, action);
+    SwitchView(m_tabs.CurrentTab(), selected.kind, action, true);
 }
 
 void CJournalTreeView::RunDelete(int action, int id) {

@@ -8,7 +8,9 @@
 #include "views/right/RightHandViews.h"
 
 // The journal view of tree navigation: the tabs, the tree of points and families on the left and one
-// right-hand view, chosen by the tab, the selected item and the navigation action.
+// right-hand view, chosen by the tab, the selected item and the navigation action. The keyboard stays
+// where the user put it: a selection made in the tree or the tabs leaves it there, a navigation (a
+// form opened, saved or cancelled, a row opened) gives it to the new view.
 class CJournalTreeView final : public CJournalView {
 public:
     explicit CJournalTreeView(const RightHandViewCatalogue& catalogue);
@@ -28,8 +30,12 @@ protected:
 
 private:
     void Layout(int width, int height);
-    void SwitchView(int tab, int kind, int action);
-    void SelectionChanged();
+    // Shows the view for the tab, kind and action; the new view gets the keyboard when asked, or when
+    // the old one had it.
+    void SwitchView(int tab, int kind, int action, bool focusView);
+    void SelectionChanged(bool focusView);
+    void FocusView();
+    bool ViewHasFocus() const;
     void Navigate(int action, int id);
     static void RunDelete(int action, int id);
     void MoveCurrentView();

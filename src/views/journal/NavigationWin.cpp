@@ -5,6 +5,7 @@
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
 #include "platform/PopupMenu.h"
+#include "views/journal/DeleteQuestions.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/ViewMessages.h"
 #include "visual/LanguageText.h"
@@ -112,6 +113,20 @@ platform::TreeItem CNavigationWin::FindItem(TreeItemKey key) const {
     return 0;
 }
 
+void CNavigationWin::SelectKey(TreeItemKey key) {
+    const platform::TreeItem item = FindItem(key);
+    if (const platform::TreeItem point = GetParentItem(item))
+        Expand(point);
+    Choose(item);
+}
+
+void CNavigationWin::Choose(platform::TreeItem item) {
+    if (item == GetSelectedItem())
+        return;
+    SelectItem(item);
+    NotifySelectionChanged();
+}
+
 void CNavigationWin::OnEvent() {
     if (Exists() && !m_rebuildPosted)
         m_rebuildPosted = PostMsg(UM_REBUILD_TREE);
@@ -139,34 +154,52 @@ void CNavigationWin::Rename(const platform::LabelEdit& edit) {
                     key.kind == KIND_POINT ? store->GetPoint(key.id).name : store->GetFamily(key.id).name);
 }
 
+// A press on an item selects it, one on empty space selects nothing; a right press then opens the
+// menu of what is selected.
 bool CNavigationWin::OnMouse(const platform::MouseEvent& event) {
     const platform::Point point{event.x, event.y};
     if (event.kind == platform::WM_RBUTTONDOWN) {
-        if (const platform::TreeItem item = HitTest(point); item && item != GetSelectedItem()) {
-            SelectItem(item);
-            NotifySelectionChanged();
-        }
+        SetFocus();
+        Choose(HitTest(point));
         ShowContextMenu(point);
         return true;
     }
     if (event.kind == platform::WM_LBUTTONDOWN) {
         DefaultMouse();
-        if (const platform::TreeItem item = HitTest(point); item && item != GetSelectedItem()) {
-            SelectItem(item);
-            NotifySelectionChanged();
-        }
+        Choose(HitTest(point));
         return true;
     }
     return false;
 }
 
 bool CNavigationWin::OnKey(const platform::KeyEvent& event) {
-    const bool menuKey = event.key == platform::VK_APPS ||
-                         (event.key == platform::VK_F1 + 9 && (event.modifiers & platform::MOD_SHIFT));
-    if (event.kind != platform::WM_KEYDOWN || !menuKey)
+    // While a name is being edited, Enter, Escape and Tab end the edit.
+    if (event.kind != platform::WM_KEYDOWN || IsEditingLabel())
         return false;
-    ShowContextMenu(KeyboardMenuPoint());
-    return true;
+    const int kind = SelectedKey().kind;
+    if (event.key == platform::VK_APPS ||
+        (event.key == platform::VK_F1 + 9 && event.modifiers == platform::MOD_SHIFT)) {
+        ShowContextMenu(KeyboardMenuPoint());
+        return true;
+    }
+    if (event.modifiers != 0)
+        return false;
+    switch (event.key) {
+    case platform::VK_ESCAPE:
+        Choose(0);
+        return true;
+    case platform::VK_DELETE:
+        if (kind != KIND_NONE)
+            RunAction(kind == KIND_POINT ? NAV_DELETE_POINT : NAV_DELETE_FAMILY);
+        return true;
+    case platform::VK_RETURN:
+    case platform::VK_TAB:
+        if (platform::Window* parent = GetParent())
+            parent->SendMsg(UM_FOCUS_VIEW);
+        return true;
+    default:
+        return false;
+    }
 }
 
 platform::Point CNavigationWin::KeyboardMenuPoint() const {
@@ -185,26 +218,19 @@ void CNavigationWin::ShowContextMenu(platform::Point point) {
         RunMenuCommand(chosen);
 }
 
-bool CNavigationWin::ConfirmDelete(int captionTextId) {
-    platform::Window* journal = FindJournalWindow();
-    const std::u16string text =
-        LanguageText(text_id::kDeleteQuestion) + u" '" + GetItemText(GetSelectedItem()) + u"'?";
-    return platform::MessageBox(journal ? journal : GetParent(), text, LanguageText(captionTextId),
-                                platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+void CNavigationWin::RunMenuCommand(int commandId) {
+    for (const MenuEntry& entry : MenuFor(SelectedKey().kind))
+        if (entry.commandId == commandId)
+            return RunAction(entry.action);
 }
 
-void CNavigationWin::RunMenuCommand(int commandId) {
+void CNavigationWin::RunAction(int action) {
     const TreeItemKey selected = SelectedKey();
-    int action = NAV_NONE;
-    for (const MenuEntry& entry : MenuFor(selected.kind))
-        if (entry.commandId == commandId)
-            action = entry.action;
-    if (action == NAV_NONE)
-        return;
-    if (action == NAV_DELETE_POINT && !ConfirmDelete(text_id::kDeletePoint))
-        return;
-    if (action == NAV_DELETE_FAMILY && !ConfirmDelete(text_id::kDeleteFamily))
-        return;
+    if (IsDeleteAction(action)) {
+        platform::Window* journal = FindJournalWindow();
+        if (!ConfirmDelete(journal ? journal : GetParent(), action, selected.id))
+            return;
+    }
     if (platform::Window* parent = GetParent())
         parent->SendMsg(UM_NAVIGATE, action, selected.id);
     if (!IsDeleteAction(action))

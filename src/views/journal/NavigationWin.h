@@ -8,8 +8,11 @@
 #include <string>
 
 // The navigation tree: points with their families. It rebuilds itself after the points or families
-// change or the journal is reloaded from the file (once per burst of events), keeping the opened points and
-// the selection where they still exist, and offers add, change and delete in its context menu.
+// change or the journal is reloaded from the file (once per burst of events), keeping the opened points
+// and the selection where they still exist, and offers add, change and delete in its context menu. A
+// click on empty space or Escape selects nothing (the view of all points comes back). By keyboard: the
+// arrows move the selection, F2 renames, the menu key and Shift+F10 open the menu, Delete asks to
+// delete, Enter and Tab take the keyboard to the selected item's view.
 class CNavigationWin final : public platform::Tree, public ISubscriber {
 public:
     static constexpr int kId = 0x3010;
@@ -26,6 +29,9 @@ public:
     TreeItemKey SelectedKey() const;
     // The item with this kind and id; 0 when the tree has none.
     platform::TreeItem FindItem(TreeItemKey key) const;
+    // Selects the item with this kind and id (none for KIND_NONE), opening its point, and tells the
+    // parent when the selection changed.
+    void SelectKey(TreeItemKey key);
     // Renames the point or family of the edited item when the edit gives a new, non-empty name.
     void Rename(const platform::LabelEdit& edit);
     // Shows the context menu at a point of the tree's client area and runs the chosen entry.
@@ -40,8 +46,11 @@ protected:
 
 private:
     void RunMenuCommand(int commandId);
-    // Asks whether to delete the selected item; true for yes.
-    bool ConfirmDelete(int captionTextId);
+    // Runs a navigation action on the selected item: asks first for a delete, and removes the item at
+    // once when its record is gone.
+    void RunAction(int action);
+    // Selects the item (0: none) as the user did, telling the parent when the selection changed.
+    void Choose(platform::TreeItem item);
     // Where the keyboard's context menu opens: the selected item's centre, else the tree's top centre.
     platform::Point KeyboardMenuPoint() const;
     void NotifySelectionChanged() { NotifyParent(platform::CN_SELCHANGE); }

@@ -23,7 +23,6 @@ void CCardWindow::ShowFrom(int x, int y) {
 void CCardWindow::OnCreate() {
     CScrolledDrawerWindow::OnCreate();
     Strip().SetSelectionPresent(m_cards.Selected() >= 0);
-    SetTimer(kPointerTimer, kPointerTickMs);
 }
 
 void CCardWindow::OnDestroy() {
@@ -49,6 +48,9 @@ bool CCardWindow::OnMouse(const platform::MouseEvent& event) {
             CardMouse(event.kind, event.x, event.y);
             Strip().SetSelectionPresent(m_cards.Selected() >= 0);
         }
+        // Watched only while a button is held: a window at rest keeps no timer running.
+        if (m_cards.ButtonPressed())
+            SetTimer(kPointerTimer, kPointerTickMs);
         return true;
     case platform::WM_LBUTTONUP:
     case platform::WM_MOUSEMOVE:
@@ -80,6 +82,8 @@ void CCardWindow::OnTimer(int id) {
         return;
     if (!PointerInside())
         CardMouse(platform::WM_MOUSELEAVE, -1, -1);
+    if (!m_cards.ButtonPressed())
+        KillTimer(kPointerTimer);
 }
 
 bool CCardWindow::PointerInside() const {

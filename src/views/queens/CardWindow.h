@@ -11,7 +11,8 @@
 // with command id 0). Strip buttons that need a selection are enabled only while a card is selected.
 class CCardWindow final : public CScrolledDrawerWindow {
 public:
-    // Checks, every 10 milliseconds, whether the pointer left the window without the toolkit saying so.
+    // Checks, every 10 milliseconds while a card's button is held, whether the pointer left the window
+    // without the toolkit saying so.
     static constexpr int kPointerTimer = 2;
     static constexpr int kPointerTickMs = 10;
 

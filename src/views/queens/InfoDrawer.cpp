@@ -145,6 +145,10 @@ bool CInfoDrawer::CardKey(int key, int modifiers) {
     return m_selected >= 0 && m_cards[static_cast<std::size_t>(m_selected)]->button.OnKey(key, modifiers);
 }
 
+bool CInfoDrawer::ButtonPressed() const {
+    return m_selected >= 0 && m_cards[static_cast<std::size_t>(m_selected)]->button.IsPressed();
+}
+
 int CInfoDrawer::SelectedDataId() const {
     return m_selected >= 0 ? m_cards[static_cast<std::size_t>(m_selected)]->dataId : 0;
 }

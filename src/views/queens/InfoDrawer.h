@@ -44,6 +44,8 @@ public:
     bool CardKey(int key, int modifiers);
 
     int Selected() const { return m_selected; }
+    // Whether the selected card's button is held down.
+    bool ButtonPressed() const;
     // The selected card's point, family or queen bee; 0 when no card is selected.
     int SelectedDataId() const;
     const std::vector<std::unique_ptr<infoCard>>& Cards() const { return m_cards; }

@@ -41,13 +41,20 @@ std::u16string LivingQueenBeeDates(int id_family) {
     return dates;
 }
 
+// The colony type by its name in the language's list; a type the list does not know, by its number.
+std::u16string FamilyTypeName(int type, CTextCache& texts) {
+    if (type < 0 || type >= text_id::kFamilyTypeCount)
+        return text::FromInt(type);
+    return texts.Get(text_id::kFamilyTypeBase + static_cast<TextId>(type));
+}
+
 std::u16string FamilyCell(int column, const FamilyInfo& family, int id_family, const FamilySummary& summary,
                           CTextCache& texts) {
     switch (column) {
     case 512:
         return family.name;
     case 513:
-        return text::FromInt(family.type);
+        return FamilyTypeName(family.type, texts);
     case 514:
         return family.note;
     case 515:
@@ -76,11 +83,11 @@ std::u16string FamilyCell(int column, const FamilyInfo& family, int id_family, c
 // Besides its own settings and the queen bees and inspections behind its summaries, the table follows
 // the families themselves, so a family renamed in the tree shows its new name.
 CViewFamilies::CViewFamilies(NavigationState* state)
-    : CViewTable(
-          state,
-          {NAV_ADD_FAMILY, true, NAV_CHANGE_FAMILY, NAV_DELETE_FAMILY, text_id::kDeleteFamily, kNameColumn},
-          {EVENT_FAMILY_VIEW_SETTINGS, EVENT_QUEEN_BEES_CHANGED, EVENT_INSPECTIONS_CHANGED,
-           EVENT_FAMILIES_CHANGED}) {}
+    : CViewTable(state, {NAV_ADD_FAMILY, true, NAV_CHANGE_FAMILY, NAV_DELETE_FAMILY},
+                 {EVENT_FAMILY_VIEW_SETTINGS, EVENT_QUEEN_BEES_CHANGED, EVENT_INSPECTIONS_CHANGED,
+                  EVENT_FAMILIES_CHANGED}) {
+    GridWindow().KeepOrderAs(kNameColumn, kNameColumn);
+}
 
 void CViewFamilies::Fill(CTableDrawer& drawer) {
     CFamilyViewSettings settings;
@@ -102,5 +109,8 @@ void CViewFamilies::Fill(CTableDrawer& drawer) {
             drawer, id_family, ROW_FAMILY, userColumns, family.id_record,
             [&, id = id_family](int column) { return FamilyCell(column, family, id, summary, texts); });
     }
-    drawer.SortRows(kNameColumn);
+}
+
+void CViewFamilies::OpenRow(int, int rowId) {
+    ShowInTree(KIND_FAMILY, rowId);
 }

@@ -18,4 +18,6 @@ public:
 
 protected:
     void Fill(CTableDrawer& drawer) override;
+    // A family opened: its inspections.
+    void OpenRow(int gridId, int rowId) override;
 };

@@ -107,10 +107,10 @@ std::int64_t EndOfDay(std::int64_t instant) {
 } // namespace
 
 CViewInspect::CViewInspect(NavigationState* state)
-    : CViewTable(
-          state,
-          {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT, text_id::kDeleteInspection, 0},
-          {EVENT_HOUSINGS_CHANGED}) {}
+    : CViewTable(state, {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT}, {EVENT_HOUSINGS_CHANGED}) {
+    GridWindow().KeepOrderAs(kDateColumn, kDateColumn);
+    m_housings.KeepOrderAs(kHousingNameColumn, kHousingNameColumn);
+}
 
 void CViewInspect::Fill(CTableDrawer& drawer) {
     if (!m_periodPicked)
@@ -133,7 +133,6 @@ void CViewInspect::Fill(CTableDrawer& drawer) {
     for (const auto& [id_journal, inspect] : shown)
         AppendRecordRow(drawer, id_journal, ROW_INSPECTION, userColumns, inspect.id_record,
                         [&](int column) { return InspectionCell(column, inspect, texts); });
-    drawer.SortRows(kDateColumn);
     FillHousingRows(0);
 }
 
@@ -151,13 +150,17 @@ void CViewInspect::FillHousingRows(int id_journal) {
                 row->AddCell(*header, HousingCell(header->id, housing));
             drawer.AppendRow(std::move(row));
         }
-        drawer.SortRows(kHousingNameColumn);
     });
 }
 
 void CViewInspect::OnGridSelection(int gridId, int rowId) {
     if (gridId == kGridId)
         FillHousingRows(rowId);
+}
+
+void CViewInspect::OpenRow(int gridId, int rowId) {
+    if (gridId == kGridId)
+        PostNavigation(NAV_CHANGE_INSPECT, rowId);
 }
 
 void CViewInspect::OnCreate() {

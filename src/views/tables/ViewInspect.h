@@ -43,6 +43,8 @@ public:
 protected:
     void Fill(CTableDrawer& drawer) override;
     void OnGridSelection(int gridId, int rowId) override;
+    // An inspection opened: its change form (a housing row opens nothing).
+    void OpenRow(int gridId, int rowId) override;
 
     void OnCreate() override;
     void OnSize(int width, int height) override;

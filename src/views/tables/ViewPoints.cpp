@@ -14,10 +14,11 @@ constexpr ColumnSpec kColumns[] = {
 } // namespace
 
 CViewPoints::CViewPoints(NavigationState* state)
-    : CViewTable(
-          state,
-          {NAV_ADD_POINT, false, NAV_CHANGE_POINT, NAV_DELETE_POINT, text_id::kDeletePoint, kNameColumn},
-          {EVENT_POINTS_CHANGED, EVENT_POINT_VIEW_SETTINGS}) {}
+    : CViewTable(state, {NAV_ADD_POINT, false, NAV_CHANGE_POINT, NAV_DELETE_POINT},
+                 {EVENT_POINTS_CHANGED, EVENT_POINT_VIEW_SETTINGS}) {
+    // The points stand in the order they were added until the user sorts them.
+    GridWindow().KeepOrderAs(kNameColumn, 0);
+}
 
 void CViewPoints::Fill(CTableDrawer& drawer) {
     CPointViewSettings settings;
@@ -33,4 +34,8 @@ void CViewPoints::Fill(CTableDrawer& drawer) {
     for (const auto& [id_point, point] : points)
         AppendRecordRow(drawer, id_point, ROW_POINT, userColumns, point.id_record,
                         [&point](int column) { return column == kNameColumn ? point.name : point.note; });
+}
+
+void CViewPoints::OpenRow(int, int rowId) {
+    ShowInTree(KIND_POINT, rowId);
 }

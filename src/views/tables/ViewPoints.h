@@ -19,4 +19,6 @@ public:
 
 protected:
     void Fill(CTableDrawer& drawer) override;
+    // A point opened: its families.
+    void OpenRow(int gridId, int rowId) override;
 };

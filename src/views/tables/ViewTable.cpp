@@ -3,7 +3,7 @@
 
 #include "grid/GridMessages.h"
 #include "language/TextIds.h"
-#include "platform/MessageBox.h"
+#include "views/journal/DeleteQuestions.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/ViewMessages.h"
 #include "visual/LanguageText.h"
@@ -68,14 +68,9 @@ void CViewTable::OnButton(int id) {
 }
 
 void CViewTable::DeleteSelected() {
-    const tableRow& row = *m_grid.SelectedRow();
-    std::u16string question = LanguageText(text_id::kDeleteQuestion);
-    if (m_commands.nameColumn)
-        question += u" '" + m_grid.Grid().Drawer().CellText(row, m_commands.nameColumn) + u"'.";
-    if (platform::MessageBox(this, question, LanguageText(m_commands.deleteCaption),
-                             platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+    const int id = m_grid.SelectedRow()->id;
+    if (!ConfirmDelete(this, m_commands.remove, id))
         return;
-    const int id = row.id;
     if (platform::Window* journal = FindJournalWindow())
         journal->SendMsg(UM_NAVIGATE, m_commands.remove, id);
     // The table shows what the journal holds now: without the row, or with it when the delete failed.
@@ -85,6 +80,11 @@ void CViewTable::DeleteSelected() {
 void CViewTable::PostNavigation(int action, int id) {
     if (platform::Window* journal = FindJournalWindow())
         journal->PostMsg(UM_NAVIGATE, action, id);
+}
+
+void CViewTable::ShowInTree(int kind, int id) {
+    if (platform::Window* journal = FindJournalWindow())
+        journal->PostMsg(UM_SHOW_IN_TREE, kind, id);
 }
 
 std::intptr_t CViewTable::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
@@ -98,6 +98,9 @@ std::intptr_t CViewTable::OnMessage(unsigned message, std::intptr_t first, std::
         return 0;
     case UM_GRID_SELCHANGE:
         OnGridSelection(static_cast<int>(first), static_cast<int>(second));
+        return 0;
+    case UM_GRID_DBLCLK:
+        OpenRow(static_cast<int>(first), static_cast<int>(second));
         return 0;
     default:
         return CEmptyViewJournal::OnMessage(message, first, second);

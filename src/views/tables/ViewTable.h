@@ -2,7 +2,6 @@
 #pragma once
 
 #include "grid/host/GridWindow.h"
-#include "language/LanguageManager.h"
 #include "views/right/BurstRefill.h"
 #include "views/right/ViewJournal.h"
 
@@ -10,7 +9,9 @@
 
 // A browsing table of the journal tab: a grid window filling the view, its records above a strip of
 // add, change and delete buttons. The buttons turn into navigation actions; change and delete act on the
-// selected row and are enabled only while there is one. Journal events refill the table once per burst.
+// selected row and are enabled only while there is one; delete asks first, saying what goes with the
+// record. A row opened (double click, Enter) shows what lies under it. Journal events refill the table
+// once per burst.
 class CViewTable : public CEmptyViewJournal {
 public:
     static constexpr int kAddButton = 12321;
@@ -24,8 +25,6 @@ public:
         bool addForCurrentId; // the add action carries the current id (the point or the family)
         int change;
         int remove;
-        TextId deleteCaption;
-        int nameColumn; // the column whose text the delete question quotes; 0: the question alone
     };
 
     ~CViewTable() override;
@@ -42,6 +41,11 @@ protected:
     // Adds the columns, then the rows, in the grid's building order.
     virtual void Fill(CTableDrawer& drawer) = 0;
     virtual void OnGridSelection(int /*gridId*/, int /*rowId*/) {}
+    // A row of a grid of the view was opened.
+    virtual void OpenRow(int gridId, int rowId) = 0;
+    // Asks the journal window to select the tree item and show its view with the keyboard focus.
+    static void ShowInTree(int kind, int id);
+    void PostNavigation(int action, int id);
     // Writes the view's code, then refills.
     void ActivateAs(int viewCode, bool resetId);
 
@@ -53,7 +57,6 @@ protected:
 private:
     // A strip button was pressed.
     void OnButton(int id);
-    void PostNavigation(int action, int id);
     void DeleteSelected();
 
     Commands m_commands;

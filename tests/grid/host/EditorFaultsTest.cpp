@@ -55,6 +55,7 @@ protected:
             form.ClearItems();
             const CEditItem& row =
                 *form.AddItem(std::make_unique<CEditItem>(u"Value", kRowId, c.type, c.initial));
+            window.ContentChanged();
             window.Update();
             const CDrawControl& control = row.Control();
             input::Click(window, {control.Right() - 3, control.Top() + 4});

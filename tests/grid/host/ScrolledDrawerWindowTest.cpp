@@ -51,6 +51,7 @@ protected:
 
     void Show(Size content) {
         window.content = content;
+        window.ContentChanged();
         window.Update();
     }
 

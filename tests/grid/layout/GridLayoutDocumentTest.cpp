@@ -60,6 +60,36 @@ TEST_F(GridLayoutDocumentTest, SavedSizesComeBackOnTheNextStart) {
     EXPECT_EQ(RowHeightStore(), (RowHeightMap{{1, {{4, 44}}}, {2, {{3, 50}, {7, 60}}}}));
 }
 
+// The order a user chose for each table: after the sizes, by table; an element without a usable table or
+// column is no choice.
+TEST_F(GridLayoutDocumentTest, TableOrdersAreWrittenAfterTheSizesAndComeBack) {
+    CGridLayoutDocument document("table.xml");
+    document.Load();
+    EXPECT_TRUE(SortChoiceStore().empty());
+    ColumnWidthStore() = {{256, 80}};
+    SortChoiceStore() = {{512, {515, true}}, {256, {256, false}}};
+    document.Save();
+    EXPECT_EQ(ReadFileBytes("table.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                          "<table>\n"
+                                          "    <header id=\"256\" size=\"80\"/>\n"
+                                          "    <sort table=\"256\" column=\"256\" descending=\"0\"/>\n"
+                                          "    <sort table=\"512\" column=\"515\" descending=\"1\"/>\n"
+                                          "</table>\n");
+    SortChoiceStore().clear();
+    LoadFromFile();
+    EXPECT_EQ(SortChoiceStore(), (SortChoiceMap{{256, {256, false}}, {512, {515, true}}}));
+
+    WriteFileBytes("table.xml", R"(<table>
+  <sort table="768" column="x" descending="1"/>
+  <sort table="0" column="770"/>
+  <sort table="778" column="779"/>
+  <sort table="512" column="513" descending="1"/>
+  <sort table="512" column="516" descending="0"/>
+</table>)");
+    LoadFromFile();
+    EXPECT_EQ(SortChoiceStore(), (SortChoiceMap{{512, {516, false}}, {778, {779, false}}}));
+}
+
 TEST_F(GridLayoutDocumentTest, RowsBeforeAndAfterHeadersAreAllReadAndForeignElementsDropped) {
     WriteFileBytes("table.xml", R"(<?xml version="1.0"?>
 <table>

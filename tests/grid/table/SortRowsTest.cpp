@@ -16,6 +16,7 @@ struct SortCase {
     std::vector<std::u16string> cells;
     std::vector<std::u16string> expected; // ascending
     std::size_t equalLeaders = 0;         // how many leading rows have equal keys, in any order
+    std::size_t equalTrailers = 0;        // how many trailing rows have equal keys (in fill order)
 };
 
 void PrintTo(const SortCase& sortCase, std::ostream* out) {
@@ -25,7 +26,7 @@ void PrintTo(const SortCase& sortCase, std::ostream* out) {
 class SortRowsTest : public testing::TestWithParam<SortCase> {};
 
 std::vector<std::u16string> SortedColumn(CTableDrawer& drawer, int columnType,
-                                         const std::vector<std::u16string>& cells) {
+                                         const std::vector<std::u16string>& cells, bool descending = false) {
     drawer.Clear();
     CTableHeader& other = drawer.AddColumn(u"Id", 700, COLUMN_INTEGER);
     CTableHeader& sorted = drawer.AddColumn(u"Sorted", 701, columnType);
@@ -37,7 +38,9 @@ std::vector<std::u16string> SortedColumn(CTableDrawer& drawer, int columnType,
         row->AddCell(sorted, cells[i]);
         drawer.AppendRow(std::move(row));
     }
-    drawer.SortRows(701);
+    drawer.SortRows(701, descending);
+    EXPECT_EQ(drawer.SortColumn(), 701);
+    EXPECT_EQ(drawer.SortDescending(), descending);
     std::vector<std::u16string> order;
     int top = 0;
     const tableRow* previous = nullptr;
@@ -61,13 +64,27 @@ TEST_P(SortRowsTest, RowsFollowTheColumnType) {
     std::sort(order.begin(), order.begin() + leaders);
     std::sort(expected.begin(), expected.begin() + leaders);
     EXPECT_EQ(order, expected);
+
+    // The other way round: the leaders with equal keys come last, the trailers first, each group still
+    // in the order of the fill.
+    order = SortedColumn(drawer, sortCase.columnType, sortCase.cells, true);
+    expected = sortCase.expected;
+    const auto trailers = static_cast<std::ptrdiff_t>(sortCase.equalTrailers);
+    std::reverse(expected.begin(), expected.end());
+    std::reverse(expected.begin(), expected.begin() + trailers);
+    std::sort(order.end() - leaders, order.end());
+    std::sort(expected.end() - leaders, expected.end());
+    EXPECT_EQ(order, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ColumnTypes, SortRowsTest,
     testing::Values(
-        SortCase{
-            "TextIsOrdinal", COLUMN_TEXT, {u"b", u"a", u"B", u"", u"ab"}, {u"", u"B", u"a", u"ab", u"b"}},
+        // Natural order: without regard to case (equal so, by code units), numbers by value.
+        SortCase{"TextInNaturalOrder",
+                 COLUMN_TEXT,
+                 {u"Colony 100", u"b", u"Colony 12", u"a", u"B", u"", u"ab", u"colony 2"},
+                 {u"", u"a", u"ab", u"B", u"b", u"colony 2", u"Colony 12", u"Colony 100"}},
         SortCase{"IntegersByLeadingNumber",
                  COLUMN_INTEGER,
                  {u"10", u"9 frames", u"abc", u"-3", u"100"},
@@ -80,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u"-99999999999999999999", u"9223372036854775807"},
                  {u"-99999999999999999999", u"-3000000000", u"-7", u"2147483648", u"3000000000",
                   u"4294967289", u"99999999999999999999", u"9223372036854775807"},
-                 0},
+                 0,
+                 2},
         SortCase{"RealsByLeadingNumber",
                  COLUMN_REAL,
                  {u"2.5", u"10.25", u"x", u"-0.5", u"2.45kg"},
@@ -161,7 +179,8 @@ struct TieCase {
     const char* name;
     int columnType;
     std::vector<std::u16string> cells;
-    std::vector<int> expectedIds; // row ids are the cells' places in the fill
+    std::vector<int> expectedIds;           // row ids are the cells' places in the fill
+    std::vector<int> expectedDescendingIds; // the other way round, equal keys still in fill order
 };
 
 void PrintTo(const TieCase& tieCase, std::ostream* out) {
@@ -173,25 +192,38 @@ class SortTiesTest : public testing::TestWithParam<TieCase> {};
 TEST_P(SortTiesTest, RowsWithEqualKeysKeepTheirOrder) {
     const TieCase& tieCase = GetParam();
     CTableDrawer drawer;
+    const auto ids = [&drawer] {
+        std::vector<int> found;
+        for (const auto& row : drawer.Rows())
+            found.push_back(row->id);
+        return found;
+    };
     SortedColumn(drawer, tieCase.columnType, tieCase.cells);
-    std::vector<int> ids;
-    for (const auto& row : drawer.Rows())
-        ids.push_back(row->id);
-    EXPECT_EQ(ids, tieCase.expectedIds);
+    EXPECT_EQ(ids(), tieCase.expectedIds);
+    SortedColumn(drawer, tieCase.columnType, tieCase.cells, true);
+    EXPECT_EQ(ids(), tieCase.expectedDescendingIds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ColumnTypes, SortTiesTest,
     testing::Values(
-        TieCase{"Text", COLUMN_TEXT, {u"b", u"a", u"b", u"a", u"b"}, {1, 3, 0, 2, 4}},
+        TieCase{"Text", COLUMN_TEXT, {u"b", u"a", u"b", u"a", u"b"}, {1, 3, 0, 2, 4}, {0, 2, 4, 1, 3}},
         TieCase{"IntegersEqualByLeadingNumber",
                 COLUMN_INTEGER,
                 {u"7", u"3", u"7 frames", u"x", u"07"},
-                {3, 1, 0, 2, 4}},
-        TieCase{"Reals", COLUMN_REAL, {u"2.5", u"2.50", u"1", u"2.5kg"}, {2, 0, 1, 3}},
-        TieCase{"FlagsAndOtherTexts", COLUMN_FLAG, {u"+", u"-", u"", u"+", u"-", u"?"}, {1, 4, 2, 5, 0, 3}},
-        TieCase{
-            "MalformedDatesAllEarliest", COLUMN_DATE, {u"01.01.2020", u"", u"1.1.2020", u"x"}, {1, 2, 3, 0}}),
+                {3, 1, 0, 2, 4},
+                {0, 2, 4, 1, 3}},
+        TieCase{"Reals", COLUMN_REAL, {u"2.5", u"2.50", u"1", u"2.5kg"}, {2, 0, 1, 3}, {0, 1, 3, 2}},
+        TieCase{"FlagsAndOtherTexts",
+                COLUMN_FLAG,
+                {u"+", u"-", u"", u"+", u"-", u"?"},
+                {1, 4, 2, 5, 0, 3},
+                {0, 3, 2, 5, 1, 4}},
+        TieCase{"MalformedDatesAllEarliest",
+                COLUMN_DATE,
+                {u"01.01.2020", u"", u"1.1.2020", u"x"},
+                {1, 2, 3, 0},
+                {0, 1, 2, 3}}),
     [](const testing::TestParamInfo<TieCase>& info) { return std::string(info.param.name); });
 
 TEST(SortRowsEdgeTest, ARowWithoutTheColumnSortsAsEmptyTextAndAnUnknownColumnAsText) {

@@ -245,9 +245,11 @@ TEST_F(ColumnFitTest, ColumnsWidenToTheirWidestCellAndPlaceAgain) {
     const int cellWidth = MeasureText(u"Carniolan Queen present", 0, HeaderFont()).width;
     EXPECT_GE(m_name->width, cellWidth + 4);
     EXPECT_LE(m_name->width, CTableDrawer::kMaxFittedWidth);
-    // The caption is wider than any number under it: the number column keeps the caption's width.
-    EXPECT_GE(m_count->width, MeasureText(u"Frames", 0, HeaderFont()).width);
-    EXPECT_LT(m_count->width, MeasureText(u"Frames", 0, HeaderFont()).width + CTableDrawer::kCellPadding + 1);
+    // The caption is wider than any number under it: the number column keeps the caption's width, with
+    // room beside it for the sort arrow.
+    const int caption = MeasureText(u"Frames", 0, HeaderFont()).width + CTableDrawer::kSortArrowRoom;
+    EXPECT_GE(m_count->width, caption);
+    EXPECT_LT(m_count->width, caption + CTableDrawer::kCellPadding + 1);
     EXPECT_EQ(m_count->x, m_name->width);
     EXPECT_EQ(m_drawer.TotalWidth(), m_name->width + m_count->width);
 }
