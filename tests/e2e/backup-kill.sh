@@ -15,33 +15,10 @@ mkdir -p "$shots"
 rm -f "$shots/e2e-backup-failure.png"
 [ -x "$velmor" ] || { echo "FAILED: no program at $velmor" >&2; exit 1; }
 
-work=$(mktemp -d)
-velmor_pid=""
-finish() {
-  if [ -n "$velmor_pid" ] && kill -0 "$velmor_pid" 2>/dev/null; then
-    kill -9 "$velmor_pid" 2>/dev/null
-    wait "$velmor_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
-trap "exit 143" INT TERM
-fail() {
-  echo "FAILED: $*" >&2
-  import -window root "$shots/e2e-backup-failure.png" 2>/dev/null
-  exit 1
-}
+end_signal=KILL
+source "$(dirname "${BASH_SOURCE[0]}")/../support/script-harness.sh"
+on_failure() { import -window root "$shots/e2e-backup-failure.png" 2>/dev/null; }
 
-# Waits up to 20 s for the command to succeed.
-wait_for() {
-  for ((i = 0; i < 200; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 rows() { sqlite3 -cmd '.timeout 5000' "$1" "$2"; }
 digest() { sha256sum "$1" | cut -d' ' -f1; }
 

@@ -13,31 +13,8 @@ mkdir -p "$shots"
 rm -f "$shots/e2e-failure.png"
 [ -x "$velmor" ] || { echo "FAILED: no program at $velmor" >&2; exit 1; }
 
-work=$(mktemp -d)
-velmor_pid=""
-finish() {
-  if [ -n "$velmor_pid" ] && kill -0 "$velmor_pid" 2>/dev/null; then
-    kill "$velmor_pid" 2>/dev/null
-    wait "$velmor_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
-trap "exit 143" INT TERM
-fail() {
-  echo "FAILED: $*" >&2
-  [ -n "${journal:-}" ] && timeout 10 import -window "$journal" "$shots/e2e-failure.png" 2>/dev/null
-  exit 1
-}
-
-# Waits up to 20 s for the command to succeed.
-wait_for() {
-  for ((i = 0; i < 200; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/script-harness.sh"
+on_failure() { [ -n "${journal:-}" ] && timeout 10 import -window "$journal" "$shots/e2e-failure.png" 2>/dev/null; }
 
 # The colour of a pixel of a window's client area, as "r,g,b".
 pixel() {
@@ -47,7 +24,6 @@ pixel() {
 # row above the amber labels).
 shows_table() { [ "$(pixel "$journal" 204 66)" = "221,165,54" ]; }
 shows_form() { ! shows_table && [ "$(pixel "$journal" 260 100)" = "221,165,54" ]; }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # Reads the journal beside the running program, waiting for its lock like the program does.
 rows() { sqlite3 -cmd '.timeout 5000' -separator '|' Journal.db "$1"; }
 count() { rows "SELECT COUNT(*) FROM $1"; }

@@ -17,31 +17,10 @@ for tool in dpkg dpkg-deb; do
   fi
 done
 
-work=$(mktemp -d)
-velmor_pid=""
+end_signal=KILL
+source "$(dirname "${BASH_SOURCE[0]}")/../support/script-harness.sh"
 # True while the process runs (a child that ended but was not waited for yet does not run).
 running() { [ -r "/proc/$1/stat" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat")" != Z ]; }
-finish() {
-  if [ -n "$velmor_pid" ]; then
-    kill -KILL "$velmor_pid" 2>/dev/null
-    wait "$velmor_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
-trap "exit 143" INT TERM
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-# Waits up to 20 s for the command to succeed.
-wait_for() {
-  for ((i = 0; i < 200; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The package, as scripts/package.sh builds it, but from this tree and into the work folder.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
