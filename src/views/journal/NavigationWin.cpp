@@ -3,7 +3,6 @@
 
 #include "journal/stores/PointFamilyModel.h"
 #include "language/TextIds.h"
-#include "platform/MessageBox.h"
 #include "platform/PopupMenu.h"
 #include "views/journal/DeleteQuestions.h"
 #include "views/journal/JournalWindowLocator.h"
