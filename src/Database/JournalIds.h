@@ -23,6 +23,7 @@ struct IdColumn {
 
 // Every column the stores read as an id. An inspection's housing comes through the join with housings, whose
 // key is here: a reference to no housing reads as 0.
+// clang-format off
 inline constexpr std::array<IdColumn, 19> kIdColumns = {{
     {u"points", u"id_point"},
     {u"points", u"id_record"},
@@ -44,3 +45,4 @@ inline constexpr std::array<IdColumn, 19> kIdColumns = {{
     {u"type_frame", u"id_type"},
     {u"field_values", u"id_record"},
 }};
+// clang-format on

@@ -16,7 +16,8 @@ void ReloadJournalStores();
 
 // After a failure abandoned the code that ran since mark (see AbandonedWorkMark): undoes the journal
 // work it left half done (statements, transactions, connection holders, redirected events) and, when
-// there was any, reloads the stores (ReloadJournalStores), since the abandoned code may have changed them in part.
+// there was any, reloads the stores (ReloadJournalStores), since the abandoned code may have changed them in
+// part.
 void RecoverJournal(std::uint64_t mark);
 
 // Destroys the four stores in the order the application tears them down: queen bees, inspections,

@@ -32,7 +32,8 @@ bool ChangePointMinusOne() {
 bool UpdateInspectionZero() {
     InspectInfo inspect = GetInspectModel()->GetInspect(0);
     inspect.frame = 9;
-    return GetInspectModel()->UpdateInspect({}, 0, {{u"Hive 2", 2, 30, 0, 0, 0, 0}}, inspect) == ChangeResult::Stored;
+    return GetInspectModel()->UpdateInspect({}, 0, {{u"Hive 2", 2, 30, 0, 0, 0, 0}}, inspect) ==
+           ChangeResult::Stored;
 }
 
 const std::u16string kValues =
@@ -136,7 +137,8 @@ TEST_F(StoreTest, NewRecordsPastTheLargestRecordNumberGetNumbersOfTheirOwn) {
     CPointFamilyModel& points = *GetPointFamilyModel();
     ASSERT_TRUE(points.AddPoint({{u"Altitude", u"300"}}, PointInfo{u"Valley", 0, u""}));
     ASSERT_TRUE(points.AddPoint({{u"Altitude", u"500"}}, PointInfo{u"Hill", 0, u""}));
-    ASSERT_EQ(points.ChangePoint({{u"Altitude", u"310"}}, 2, PointInfo{u"Valley", 0, u""}), ChangeResult::Stored);
+    ASSERT_EQ(points.ChangePoint({{u"Altitude", u"310"}}, 2, PointInfo{u"Valley", 0, u""}),
+              ChangeResult::Stored);
     EXPECT_EQ(points.GetPoint(2).id_record, 1);
     EXPECT_EQ(points.GetPoint(3).id_record, 2);
     JournalConnection database;

@@ -224,7 +224,8 @@ bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& rows, cons
 }
 
 ChangeResult CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
-                                          const std::vector<InspectHousingInfo>& rows, const InspectInfo& inspect,
+                                          const std::vector<InspectHousingInfo>& rows,
+                                          const InspectInfo& inspect,
                                           const std::vector<NewHousing>& newHousings) {
     CJournalCommand command(u"Update Inspect");
     const std::vector<InspectHousingInfo> housings = WithNewHousings(command, rows, newHousings);

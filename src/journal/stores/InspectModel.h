@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Database/operations/UserFieldValues.h"
-#include "journal/stores/HousingModel.h"
 #include "journal/command/ChangeResult.h"
+#include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectRecords.h"
 #include "journal/stores/JournalEntry.h"
 #include "journal/stores/TextPool.h"

@@ -107,7 +107,8 @@ std::int64_t EndOfDay(std::int64_t instant) {
 } // namespace
 
 CViewInspect::CViewInspect(NavigationState* state)
-    : CViewTable(state, {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT}, {EVENT_HOUSINGS_CHANGED}) {
+    : CViewTable(state, {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT},
+                 {EVENT_HOUSINGS_CHANGED}) {
     GridWindow().KeepOrderAs(kDateColumn, kDateColumn);
     m_housings.KeepOrderAs(kHousingNameColumn, kHousingNameColumn);
 }
