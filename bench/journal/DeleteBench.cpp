@@ -14,7 +14,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The rows the command deletes and the housings it frees, as statements over the set of its families.
+// The rows the command deletes and the housings and queen bees it frees, as statements over the set of its
+// families.
 std::string ShellDeletes(const std::string& families, const std::string& ownRows) {
     const std::string inspections = "SELECT id_journal FROM journal WHERE id_family IN (" + families + ")";
     return "BEGIN;\n" + ownRows + "DELETE FROM evacuation WHERE id_family IN (" + families + ");\n" +
@@ -24,6 +25,7 @@ std::string ShellDeletes(const std::string& families, const std::string& ownRows
            "DELETE FROM field_values WHERE id_record IN (SELECT id_record FROM journal WHERE id_family IN (" +
            families + "));\n" + "DELETE FROM journal WHERE id_family IN (" + families + ");\n" +
            "UPDATE housings SET id_family=0 WHERE id_family IN (" + families + ");\n" +
+           "UPDATE queen_bee SET id_family=0 WHERE id_family IN (" + families + ");\n" +
            "DELETE FROM families WHERE id_family IN (" + families + ");\nCOMMIT;\n";
 }
 
@@ -34,7 +36,7 @@ std::string ShellScript(BigDelete kind, int id) {
                             "DELETE FROM field_values WHERE id_record IN (SELECT id_record FROM points WHERE "
                             "id_point=" +
                                 key + ");\nDELETE FROM points WHERE id_point=" + key + ";\n");
-    return ShellDeletes(key, "UPDATE queen_bee SET id_family=0 WHERE id_family=" + key + ";\n");
+    return ShellDeletes(key, "");
 }
 
 void Copy(const fs::path& journal, const fs::path& folder) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -144,27 +145,32 @@ bool ReportCommands(const fs::path& folder) {
     return met;
 }
 
-// The big deletes beside the sqlite3 shell deleting the same rows with set statements.
+// The big deletes beside the sqlite3 shell deleting the same rows with set statements, on a journal of each
+// order: in the random one a point's inspections lie all over the file.
 bool ReportDeletes(const fs::path& folder) {
-    JournalShape pointShape = JournalShape::Scaled(2);
-    pointShape.familiesPerPoint = 5000;
-    pointShape.inspectionsPerFamily = 50;
-    JournalShape familyShape = JournalShape::Scaled(10);
-    familyShape.inspectionsPerFamily = 1000;
-    const std::vector<DeleteFigure> figures = {
-        MeasureDelete(BigDelete::Point, 1, Generated(folder, pointShape), folder / "run-delete", kDeleteRuns),
-        MeasureDelete(BigDelete::Family, familyShape.Families() / 2, Generated(folder, familyShape),
-                      folder / "run-delete", kDeleteRuns)};
+    std::vector<std::pair<InspectionOrder, DeleteFigure>> figures;
+    for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random}) {
+        JournalShape pointShape = JournalShape::Scaled(2, order);
+        pointShape.familiesPerPoint = 5000;
+        pointShape.inspectionsPerFamily = 50;
+        JournalShape familyShape = JournalShape::Scaled(10, order);
+        familyShape.inspectionsPerFamily = 1000;
+        figures.emplace_back(order, MeasureDelete(BigDelete::Point, 1, Generated(folder, pointShape),
+                                                  folder / "run-delete", kDeleteRuns));
+        figures.emplace_back(order, MeasureDelete(BigDelete::Family, familyShape.Families() / 2,
+                                                  Generated(folder, familyShape), folder / "run-delete",
+                                                  kDeleteRuns));
+    }
     bool met = true;
-    std::printf("\n| command | rows deleted | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio "
-                "(target 3) | "
-                "files alike |\n|---|---|---|---|---|---|\n");
-    for (const DeleteFigure& f : figures) {
+    std::printf(
+        "\n| command | order | rows deleted | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio "
+        "(target 3, random 1) | files alike |\n|---|---|---|---|---|---|---|\n");
+    for (const auto& [order, f] : figures) {
         const double ratio = f.storesCpuSeconds / f.shellCpuSeconds;
-        met = met && ratio <= 3.0 && f.filesAlike;
-        std::printf("| %s | %s | %.0f / %.0f ms | %.0f / %.0f ms | %.2f | %s |\n", f.name.c_str(),
-                    f.rows.c_str(), Ms(f.storesCpuSeconds), Ms(f.storesSeconds), Ms(f.shellCpuSeconds),
-                    Ms(f.shellSeconds), ratio, f.filesAlike ? "yes" : "NO");
+        met = met && ratio <= (order == InspectionOrder::Random ? 1.0 : 3.0) && f.filesAlike;
+        std::printf("| %s | %s | %s | %.0f / %.0f ms | %.0f / %.0f ms | %.2f | %s |\n", f.name.c_str(),
+                    OrderName(order), f.rows.c_str(), Ms(f.storesCpuSeconds), Ms(f.storesSeconds),
+                    Ms(f.shellCpuSeconds), Ms(f.shellSeconds), ratio, f.filesAlike ? "yes" : "NO");
     }
     return met;
 }

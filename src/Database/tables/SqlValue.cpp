@@ -36,15 +36,19 @@ void RunForIdSets(IDatabase& database, std::u16string_view head, const std::vect
     // Bounds the statement text and SQLite's parse of it; a few thousand ids already make the statements'
     // own cost small beside the rows they change.
     constexpr std::size_t kIdsPerStatement = 2000;
+    // In ascending order each slice covers one stretch of the table and its indexes: slices in the callers'
+    // order (family by family) dirtied pages all over the file with every statement.
+    std::vector<int> ascending = ids;
+    std::sort(ascending.begin(), ascending.end());
     std::u16string sql;
-    for (std::size_t from = 0; from < ids.size(); from += kIdsPerStatement) {
+    for (std::size_t from = 0; from < ascending.size(); from += kIdsPerStatement) {
         sql.assign(head);
         sql += u'(';
-        const std::size_t to = std::min(ids.size(), from + kIdsPerStatement);
+        const std::size_t to = std::min(ascending.size(), from + kIdsPerStatement);
         for (std::size_t i = from; i < to; ++i) {
             if (i > from)
                 sql += u',';
-            sql += text::FromInt(ids[i]);
+            sql += text::FromInt(ascending[i]);
         }
         sql += u')';
         sql.append(tail);

@@ -23,8 +23,9 @@ std::u16string RenderSql(const std::u16string& sqlTemplate, std::initializer_lis
 // Renders and runs one statement.
 RowSet RunSql(IDatabase& database, const std::u16string& sqlTemplate, std::initializer_list<SqlValue> values);
 
-// Runs head + "(id, id, ...)" + tail once for each slice of ids, so that one statement covers a set of
-// rows. The ids are numbers written out as decimals: no outside text reaches the statement.
+// Runs head + "(id, id, ...)" + tail once for each slice of the ids in ascending order, so that one
+// statement covers a set of rows. The ids are numbers written out as decimals: no outside text reaches the
+// statement.
 void RunForIdSets(IDatabase& database, std::u16string_view head, const std::vector<int>& ids,
                   std::u16string_view tail);
 
