@@ -250,7 +250,8 @@ void CAddChangeView::Save() {
     if (!ValuesFit())
         return;
     m_afterSave = {NAV_NONE, 0};
-    switch (Store()) {
+    // The record, or for an add form its point or family, may have been deleted while the form was open.
+    switch (RecordExists() ? Store() : ChangeResult::RecordGone) {
     case ChangeResult::Stored:
         PostNavigation(m_afterSave.first, m_afterSave.second);
         return;

@@ -15,6 +15,7 @@
 #include "views/forms/FormTexts.h"
 #include "views/forms/InspectForms.h"
 #include "views/forms/PointForms.h"
+#include "views/forms/QueenBeeForms.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
 #include "views/tables/ViewTable.h"
@@ -354,9 +355,9 @@ TEST_F(FormTest, AnEmptyNameIsRefusedWithAMessage) {
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBees(), queens);
 }
 
-// A change form left open while its record is deleted (from the tree's menu, or by another view): Save
-// says the record is gone and the form closes; nothing is stored, no value or per-housing row is written
-// for it, and the record does not come back into the stores.
+// A change form left open while its record is deleted (from the tree's menu, or by another view), or an
+// add form while its point or family is: Save says the record is gone and the form closes; nothing is
+// stored, no value or per-housing row is written for it, and the record does not come back into the stores.
 TEST_F(FormTest, SavingAFormWhoseRecordWasDeletedMeanwhileSaysSoAndStoresNothing) {
     constexpr int kDeleteFamilyCommand = 6; // the family's context menu entry
     struct Case {
@@ -366,6 +367,9 @@ TEST_F(FormTest, SavingAFormWhoseRecordWasDeletedMeanwhileSaysSoAndStoresNothing
         std::function<void()> remove;
     };
     const Case cases[] = {
+        // An add form whose point or family is deleted meanwhile stores nothing under it either.
+        {NAV_ADD_INSPECT, 70001, CAddChangeInspectView::kNoteRow,
+         [] { GetPointFamilyModel()->DeleteFamily(70001); }},
         {NAV_CHANGE_POINT, 70000, CAddChangePointView::kNoteRow,
          [] { GetPointFamilyModel()->DeletePoint(70000); }},
         {NAV_CHANGE_FAMILY, 2, CAddChangeFamilyView::kNameRow,
@@ -376,6 +380,9 @@ TEST_F(FormTest, SavingAFormWhoseRecordWasDeletedMeanwhileSaysSoAndStoresNothing
          }},
         {NAV_CHANGE_INSPECT, 1, CAddChangeInspectView::kNoteRow, [] { GetInspectModel()->DeleteInspect(1); }},
         {NAV_CHANGE_QUEEN_BEE, 1, 7, [] { GetQueenBeeModel()->DeleteQueenBee(1); }},
+        {NAV_ADD_QUEEN_BEE, 1, CAddChangeQueenBeeView::kNameRow,
+         [] { GetPointFamilyModel()->DeleteFamily(1); }},
+        {NAV_ADD_FAMILY, 1, CAddChangeFamilyView::kNameRow, [] { GetPointFamilyModel()->DeletePoint(1); }},
     };
     const auto rows = [](const std::u16string& table) {
         JournalConnection database;
@@ -399,6 +406,8 @@ TEST_F(FormTest, SavingAFormWhoseRecordWasDeletedMeanwhileSaysSoAndStoresNothing
         const auto queens = GetQueenBeeModel()->GetQueenBees();
         const int values = rows(u"field_values");
         const int housingRows = rows(u"inspect");
+        const int journalRows = rows(u"journal"), familyRows = rows(u"families"),
+                  queenRows = rows(u"queen_bee");
         script.ClearBoxes();
 
         ClickFormButton(kSave);
@@ -407,6 +416,9 @@ TEST_F(FormTest, SavingAFormWhoseRecordWasDeletedMeanwhileSaysSoAndStoresNothing
         ExpectBrowsingView();
         EXPECT_EQ(rows(u"field_values"), values);
         EXPECT_EQ(rows(u"inspect"), housingRows);
+        EXPECT_EQ(rows(u"journal"), journalRows);
+        EXPECT_EQ(rows(u"families"), familyRows);
+        EXPECT_EQ(rows(u"queen_bee"), queenRows);
         for (int pass = 0; pass < 2; ++pass) { // the stores, then the file read again
             EXPECT_EQ(GetPointFamilyModel()->GetPoints(), points);
             EXPECT_EQ(GetPointFamilyModel()->GetFamilies(), families);
