@@ -37,16 +37,6 @@ start() { # [NAME=value ...]
   wait_for find_launcher || fail "no launcher window: $(cat "$work/velmor.log")"
   find_launcher
 }
-close_launcher() {
-  click "$launcher" 510 15
-  for ((i = 0; i < 100; i++)); do
-    kill -0 "$velmor_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$velmor_pid" 2>/dev/null && fail "the program did not end"
-  wait "$velmor_pid" || fail "the program ended with status $?"
-  velmor_pid=""
-}
 kill_velmor() {
   kill -9 "$velmor_pid"
   wait "$velmor_pid" 2>/dev/null || true

@@ -138,14 +138,7 @@ wait_for test -z "$(xdotool search --onlyvisible --name 'Удалить точо
 xdotool windowactivate --sync "$journal"
 xdotool key alt+F4
 wait_for test -z "$(xdotool search --onlyvisible --name 'Журнал пасеки|Apiary journal')" || fail "the journal did not close"
-click "$launcher" 510 15
-for ((i = 0; i < 100; i++)); do
-  kill -0 "$velmor_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$velmor_pid" 2>/dev/null && fail "the program did not end"
-wait "$velmor_pid" || fail "the program ended with status $?"
-velmor_pid=""
+close_launcher
 
 [ "$(rows 'SELECT name, note FROM points WHERE id_point = 1')" = "Forest edge|south slope" ] ||
   fail "points: $(rows 'SELECT * FROM points')"

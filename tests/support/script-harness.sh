@@ -2,7 +2,7 @@
 # Shared by the test scripts that run the built program (sourced, not run): a work folder removed at
 # exit together with the program the script started ($velmor_pid, ended with $end_signal, TERM unless
 # the script says otherwise), fail (runs the script's on_failure, when it has one, then exits 1),
-# wait_for and click.
+# wait_for, click and close_launcher.
 work=$(mktemp -d)
 velmor_pid=""
 end_signal=${end_signal:-TERM}
@@ -31,3 +31,15 @@ wait_for() {
 }
 
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# Closes the launcher ($launcher) by its close button and waits for the program to end with status 0.
+close_launcher() {
+  click "$launcher" 510 15
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$velmor_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$velmor_pid" 2>/dev/null && fail "the program did not end"
+  wait "$velmor_pid" || fail "the program ended with status $?"
+  velmor_pid=""
+}
