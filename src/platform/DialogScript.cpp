@@ -61,4 +61,14 @@ int DialogScript::NextMenuChoice() {
     return choice;
 }
 
+std::optional<std::filesystem::path> DialogScript::AnswerFileQuestion(std::u16string caption,
+                                                                     std::filesystem::path suggestion) {
+    m_fileQuestions.push_back({std::move(caption), std::move(suggestion)});
+    if (m_fileAnswers.empty())
+        return std::nullopt;
+    std::optional<std::filesystem::path> answer = std::move(m_fileAnswers.front());
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
 } // namespace platform

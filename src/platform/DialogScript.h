@@ -4,7 +4,9 @@
 #include "platform/Bitmap.h"
 
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,8 @@ class Window;
 
 // Test hook: while a script is active, message boxes, modal dialogs and popup menus are not shown; each
 // is recorded and answered from its queue (or, when the queue is empty, with its default answer: the
-// first button of a message box, Cancel of a modal dialog, no choice for a menu). Folders the program
-// would open in the desktop's file manager are recorded instead.
+// first button of a message box, Cancel of a modal dialog, no choice for a menu, cancel for a file or
+// folder question). Folders the program would open in the desktop's file manager are recorded instead.
 class DialogScript {
 public:
     struct AskedBox {
@@ -54,6 +56,14 @@ public:
     void QueueMenuChoice(int commandId) { m_menuChoices.push_back(commandId); }
     int MenusShown() const { return m_menusShown; }
 
+    // The answer to the next question for a file or folder to save into (nothing: cancelled).
+    void QueueFileAnswer(std::optional<std::filesystem::path> answer) { m_fileAnswers.push_back(std::move(answer)); }
+    struct AskedFile {
+        std::u16string caption;
+        std::filesystem::path suggestion;
+    };
+    const std::vector<AskedFile>& FileQuestions() const { return m_fileQuestions; }
+
     const std::vector<std::u16string>& OpenedFolders() const { return m_openedFolders; }
     void RecordOpenedFolder(std::u16string folder) { m_openedFolders.push_back(std::move(folder)); }
 
@@ -65,6 +75,7 @@ public:
     int NextAnswer(int fallback);
     int RunDialog(Window& dialog, const std::u16string& caption);
     int NextMenuChoice();
+    std::optional<std::filesystem::path> AnswerFileQuestion(std::u16string caption, std::filesystem::path suggestion);
 
 private:
     std::deque<int> m_answers;
@@ -75,6 +86,8 @@ private:
     std::deque<int> m_menuChoices;
     int m_menusShown = 0;
     std::vector<std::u16string> m_openedFolders;
+    std::deque<std::optional<std::filesystem::path>> m_fileAnswers;
+    std::vector<AskedFile> m_fileQuestions;
     DialogScript* m_previous;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialog.h"
 #include "platform/DialogScript.h"
+#include "platform/FileChooser.h"
 #include "platform/MessageBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/TestInput.h"
@@ -146,6 +147,21 @@ TEST(ScriptedDialogTest, MessageBoxesAreRecordedAndAnswered) {
     EXPECT_EQ(MessageBox(nullptr, u"Done", u"Velmor", MB_OK), IDOK);
     ASSERT_EQ(script.Boxes().size(), 2u);
     EXPECT_EQ(script.Boxes()[0].text, u"Delete?");
+}
+
+TEST(ScriptedDialogTest, FileQuestionsAreRecordedAndAnsweredWithTheKindsExtension) {
+    DialogScript script;
+    const std::vector<FileKind> csv{{u"CSV", u"csv"}};
+    script.QueueFileAnswer(std::filesystem::path("/tmp/families"));
+    script.QueueFileAnswer(std::filesystem::path("/tmp/families.txt"));
+    EXPECT_EQ(AskSaveFile(nullptr, u"Export", "points.csv", csv), std::filesystem::path("/tmp/families.csv"));
+    EXPECT_EQ(AskSaveFile(nullptr, u"Export", "points.csv", csv), std::filesystem::path("/tmp/families.txt"));
+    EXPECT_EQ(AskSaveFile(nullptr, u"Export", "points.csv", csv), std::nullopt); // nothing queued: cancel
+    script.QueueFileAnswer(std::filesystem::path("/tmp/out"));
+    EXPECT_EQ(AskFolder(nullptr, u"Folder", "/tmp"), std::filesystem::path("/tmp/out"));
+    ASSERT_EQ(script.FileQuestions().size(), 4u);
+    EXPECT_EQ(script.FileQuestions()[0].caption, u"Export");
+    EXPECT_EQ(script.FileQuestions()[3].suggestion, std::filesystem::path("/tmp"));
 }
 
 TEST(ClipboardTest, PlainUnicodeTextGoesRoundTheClipboard) {
