@@ -62,7 +62,7 @@ int DialogScript::NextMenuChoice() {
 }
 
 std::optional<std::filesystem::path> DialogScript::AnswerFileQuestion(std::u16string caption,
-                                                                     std::filesystem::path suggestion) {
+                                                                      std::filesystem::path suggestion) {
     m_fileQuestions.push_back({std::move(caption), std::move(suggestion)});
     if (m_fileAnswers.empty())
         return std::nullopt;

@@ -57,7 +57,9 @@ public:
     int MenusShown() const { return m_menusShown; }
 
     // The answer to the next question for a file or folder to save into (nothing: cancelled).
-    void QueueFileAnswer(std::optional<std::filesystem::path> answer) { m_fileAnswers.push_back(std::move(answer)); }
+    void QueueFileAnswer(std::optional<std::filesystem::path> answer) {
+        m_fileAnswers.push_back(std::move(answer));
+    }
     struct AskedFile {
         std::u16string caption;
         std::filesystem::path suggestion;
@@ -75,7 +77,8 @@ public:
     int NextAnswer(int fallback);
     int RunDialog(Window& dialog, const std::u16string& caption);
     int NextMenuChoice();
-    std::optional<std::filesystem::path> AnswerFileQuestion(std::u16string caption, std::filesystem::path suggestion);
+    std::optional<std::filesystem::path> AnswerFileQuestion(std::u16string caption,
+                                                            std::filesystem::path suggestion);
 
 private:
     std::deque<int> m_answers;

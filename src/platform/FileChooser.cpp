@@ -25,7 +25,8 @@ std::filesystem::path PathOf(const QString& text) {
 }
 
 QString Filter(const FileKind& kind) {
-    return ToQString(kind.description) + QStringLiteral(" (*.") + ToQString(kind.extension) + QLatin1Char(')');
+    return ToQString(kind.description) + QStringLiteral(" (*.") + ToQString(kind.extension) +
+           QLatin1Char(')');
 }
 
 std::filesystem::path WithExtension(std::filesystem::path chosen, const std::vector<FileKind>& kinds) {
