@@ -166,8 +166,9 @@ double DeletePoint(const fs::path& folder, bool windowOpen) {
 
 } // namespace
 
-// journal_window_bench [FOLDER [delete-open | open-large]]: the generated journals are kept in FOLDER
-// (default: a folder in the temporary directory) for the next run.
+// journal_window_bench [FOLDER [delete-open | open-large | open]]: the generated journals are kept in
+// FOLDER (default: a folder in the temporary directory) for the next run. "open" runs only the opening's
+// comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under scripts/with-xvfb.sh).
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "velmor-window-bench";
@@ -227,11 +228,16 @@ int main(int argc, char** argv) {
         };
     };
     const auto [openLarge, openSmall] = AlternatingMedians(opening(largeFolder), opening(smallFolder));
-    ok &= Report("open the journal window (CPU): large vs small journal", openLarge, openSmall, 2.0);
+    ok &= Report("open the journal window (CPU): large vs small journal", openLarge, openSmall, 1.5);
+    if (only == "open")
+        return ok ? 0 : 1;
     {
         JournalSession session(largeFolder);
         session.OpenJournal();
         CNavigationWin& tree = session.TreeView().Tree();
+        // Every point opened, so the rebuild inserts every family as the direct fill does.
+        for (const auto& [id_point, point] : GetPointFamilyModel()->GetPoints())
+            tree.Expand(tree.FindItem({KIND_POINT, id_point}));
         const double rebuild = MedianOfFive([&] { tree.RebuildTree(); });
         platform::Tree direct;
         direct.Create(session.Journal(), tree.GetClientRect(), 1, platform::WS_CHILD | platform::WS_VISIBLE);
@@ -250,7 +256,7 @@ int main(int argc, char** argv) {
                     direct.InsertItem(family, item, ++data);
             }
         });
-        ok &= Report("RebuildTree 100 x 50 vs the platform tree filled directly", rebuild, fill, 1.5);
+        ok &= Report("RebuildTree 100 x 50, all open, vs the platform tree filled", rebuild, fill, 1.5);
     }
 
     Snapshot shown5000, shown500;
