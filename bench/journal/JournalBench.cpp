@@ -91,8 +91,8 @@ std::size_t LoadProcessMaxResident(const fs::path& folder, const JournalShape& s
 }
 
 // Loads at scale 1 and 2 in both orders, UTF-16 as Velmor writes its files, and at scale 1 from UTF-8
-// files; prints one table and checks the targets.
-bool ReportLoads(const fs::path& folder) {
+// files (only scale 1 with largeScale false); prints one table and checks the targets.
+bool ReportLoads(const fs::path& folder, bool largeScale) {
     std::vector<LoadRow> rows;
     const auto measure = [&](InspectionOrder order, bool utf16, int scale) {
         JournalShape shape = JournalShape::Scaled(kLargePoints * scale, order);
@@ -109,8 +109,9 @@ bool ReportLoads(const fs::path& folder) {
                         LoadProcessMaxResident(folder, shape), searchSeconds});
     };
     for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random}) {
-        for (int scale : {1, 2})
-            measure(order, true, scale);
+        measure(order, true, 1);
+        if (largeScale)
+            measure(order, true, 2);
     }
     for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random})
         measure(order, false, 1);
@@ -207,10 +208,10 @@ bool ReportDeletes(const fs::path& folder) {
 }
 } // namespace
 
-// journal_bench [folder [load-only interleaved|random [utf8|utf16 [points]] | loads | commands | deletes]]:
-// generates the journals in folder (kept for later runs) and measures the stores' load against the sqlite3
-// shell, every store command on a small and a large journal, and the big deletes against the shell; all by
-// default.
+// journal_bench [folder [load-only interleaved|random [utf8|utf16 [points]] | loads | loads-scale1 | commands
+// | deletes]]: generates the journals in folder (kept for later runs) and measures the stores' load against
+// the sqlite3 shell, every store command on a small and a large journal, and the big deletes against the
+// shell; all by default.
 int main(int argc, char** argv) {
     const fs::path folder = fs::absolute(argc > 1 ? argv[1] : "journal-bench");
     fs::create_directories(folder);
@@ -227,8 +228,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     bool met = true;
-    if (part == "all" || part == "loads")
-        met = ReportLoads(folder) && met;
+    if (part == "all" || part == "loads" || part == "loads-scale1")
+        met = ReportLoads(folder, part != "loads-scale1") && met;
     if (part == "all" || part == "commands")
         met = ReportCommands(folder) && met;
     if (part == "all" || part == "deletes")

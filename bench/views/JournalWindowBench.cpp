@@ -198,6 +198,9 @@ int main(int argc, char** argv) {
                                         "INSERT INTO field_values SELECT id_record,'Hive maker','Lehmann',1 "
                                         "FROM families";
     const fs::path smallFolder = Generated(root, "small", small);
+    JournalShape screenful = small;
+    screenful.points = 40;
+    const fs::path screenfulFolder = Generated(root, "screenful", screenful);
     const fs::path largeFolder = Generated(root, "large", large);
     const fs::path families5000Folder = Generated(root, "families5000", families5000, thirdUserColumn);
     const fs::path families500Folder = Generated(root, "families500", families500, thirdUserColumn);
@@ -227,8 +230,16 @@ int main(int argc, char** argv) {
             return open.cpu;
         };
     };
-    const auto [openLarge, openSmall] = AlternatingMedians(opening(largeFolder), opening(smallFolder));
+    // A screenful: as many points as the tree shows (40), one family each, so the window shows as many
+    // rows as on the large journal; told beside the target, not checked.
+    std::vector<double> screenfulOpens;
+    const auto [openLarge, openSmall] = AlternatingMedians(opening(largeFolder), [&] {
+        screenfulOpens.push_back(opening(screenfulFolder)());
+        return opening(smallFolder)();
+    });
     ok &= Report("open the journal window (CPU): large vs small journal", openLarge, openSmall, 1.5);
+    std::printf("%-58s %9.2f ms vs %9.2f ms  ratio %5.2f\n", "open (CPU): large vs a screenful, 40 x 1",
+                openLarge, Median(screenfulOpens), openLarge / Median(screenfulOpens));
     if (only == "open")
         return ok ? 0 : 1;
     {
