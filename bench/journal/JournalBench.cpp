@@ -10,7 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -32,7 +36,7 @@ fs::path Generated(const fs::path& folder, const JournalShape& shape) {
     const fs::path file =
         folder / ("journal-" + std::to_string(shape.points) + "x" + std::to_string(shape.familiesPerPoint) +
                   "x" + std::to_string(shape.inspectionsPerFamily) + "-" + OrderName(shape.order) +
-                  (shape.utf16 ? "" : "-utf8") + ".db");
+                  (shape.utf16 ? "" : "-utf8") + "-notes" + std::to_string(shape.ownNotesPercent) + ".db");
     if (!fs::exists(file)) {
         std::printf("generating %s\n", file.c_str());
         std::fflush(stdout);
@@ -62,13 +66,33 @@ struct LoadRow {
     bool utf16;
     int scale;
     double fileBytes;
+    double utf16FileBytes; // the same journal as Velmor writes it
     LoadFigures figures;
-    double prefixSearchSeconds; // one queen bee search as the user types
+    std::size_t maxResidentBytes; // of a process that only loads the journal
+    double prefixSearchSeconds;   // one queen bee search as the user types
 };
 
+// The peak resident memory of this program run as `load-only` on the journal: a whole process that starts,
+// copies the file, loads the stores and ends, as the program's own start loads them.
+std::size_t LoadProcessMaxResident(const fs::path& folder, const JournalShape& shape) {
+    const std::string points = std::to_string(shape.points);
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", "journal_bench", folder.c_str(), "load-only", OrderName(shape.order),
+              shape.utf16 ? "utf16" : "utf8", points.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the load-only process failed");
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
 // Loads at scale 1 and 2 in both orders, UTF-16 as Velmor writes its files, and at scale 1 from UTF-8
-// files; prints one table and checks the targets.
-bool ReportLoads(const fs::path& folder) {
+// files (only scale 1 with largeScale false); prints one table and checks the targets.
+bool ReportLoads(const fs::path& folder, bool largeScale) {
     std::vector<LoadRow> rows;
     const auto measure = [&](InspectionOrder order, bool utf16, int scale) {
         JournalShape shape = JournalShape::Scaled(kLargePoints * scale, order);
@@ -76,33 +100,41 @@ bool ReportLoads(const fs::path& folder) {
         const fs::path journal = Generated(folder, shape);
         UseCopyOf(journal, folder / "run-load");
         const LoadFigures figures = MeasureLoad(kLoadRuns);
-        rows.push_back({order, utf16, scale, static_cast<double>(fs::file_size(journal)), figures,
-                        PrefixSearchSeconds()});
+        const double searchSeconds = PrefixSearchSeconds();
         DestroyJournalStores();
+        JournalShape asVelmorWrites = shape;
+        asVelmorWrites.utf16 = true;
+        rows.push_back({order, utf16, scale, static_cast<double>(fs::file_size(journal)),
+                        static_cast<double>(fs::file_size(Generated(folder, asVelmorWrites))), figures,
+                        LoadProcessMaxResident(folder, shape), searchSeconds});
     };
     for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random}) {
-        for (int scale : {1, 2})
-            measure(order, true, scale);
+        measure(order, true, 1);
+        if (largeScale)
+            measure(order, true, 2);
     }
     for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random})
         measure(order, false, 1);
 
+    // Memory is compared with the journal as Velmor writes it (UTF-16), whatever file was loaded.
     bool met = true;
     std::printf(
-        "\n| order | text | scale | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio (target 1.5) "
-        "| file | kept by the stores | kept / file | peak / kept (target 2) |\n"
-        "|---|---|---|---|---|---|---|---|---|---|\n");
+        "\n| order | text | scale | stores: CPU / wall | sqlite3 shell: CPU / wall | CPU ratio (target 1.3) "
+        "| file / UTF-16 file | kept by the stores | kept / UTF-16 file (target 1.3) | process max RSS | "
+        "max RSS / UTF-16 file (target 1.6) |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const LoadRow& row : rows) {
         const LoadFigures& f = row.figures;
         const double ratio = f.storesCpuSeconds / f.shellCpuSeconds;
-        const double peak = static_cast<double>(f.peakBytes) / static_cast<double>(f.keptBytes);
-        met = met && ratio <= 1.5 && peak <= 2.0;
+        const double kept = static_cast<double>(f.keptBytes) / row.utf16FileBytes;
+        const double peak = static_cast<double>(row.maxResidentBytes) / row.utf16FileBytes;
+        met = met && ratio <= 1.3 && kept <= 1.3 && peak <= 1.6;
         std::printf(
-            "| %s | %s | %d | %.0f / %.0f ms | %.0f / %.0f ms | %.2f | %.1f MB | %.1f MB | %.2f | %.2f |\n",
+            "| %s | %s | %d | %.0f / %.0f ms | %.0f / %.0f ms | %.2f | %.1f / %.1f MB | %.1f MB | %.2f | "
+            "%.1f MB | %.2f |\n",
             OrderName(row.order), row.utf16 ? "UTF-16" : "UTF-8", row.scale, Ms(f.storesCpuSeconds),
             Ms(f.storesSeconds), Ms(f.shellCpuSeconds), Ms(f.shellSeconds), ratio,
-            row.fileBytes / (1024.0 * 1024.0), Mb(f.keptBytes),
-            static_cast<double>(f.keptBytes) / row.fileBytes, peak);
+            row.fileBytes / (1024.0 * 1024.0), row.utf16FileBytes / (1024.0 * 1024.0), Mb(f.keptBytes), kept,
+            Mb(row.maxResidentBytes), peak);
     }
     std::printf(
         "\n| order | stores CPU, scale 2 / scale 1 (target 2.2) | sqlite3 shell CPU, scale 2 / scale 1 | "
@@ -176,9 +208,10 @@ bool ReportDeletes(const fs::path& folder) {
 }
 } // namespace
 
-// journal_bench [folder [load-only interleaved|random [utf8] | loads | commands | deletes]]: generates the
-// journals in folder (kept for later runs) and measures the stores' load against the sqlite3 shell, every
-// store command on a small and a large journal, and the big deletes against the shell; all by default.
+// journal_bench [folder [load-only interleaved|random [utf8|utf16 [points]] | loads | loads-scale1 | commands
+// | deletes]]: generates the journals in folder (kept for later runs) and measures the stores' load against
+// the sqlite3 shell, every store command on a small and a large journal, and the big deletes against the
+// shell; all by default.
 int main(int argc, char** argv) {
     const fs::path folder = fs::absolute(argc > 1 ? argv[1] : "journal-bench");
     fs::create_directories(folder);
@@ -186,16 +219,17 @@ int main(int argc, char** argv) {
     platform::DialogScript noBoxes; // a failed statement is counted, never shown
     if (part == "load-only") {      // one load of a large journal, for a profiler
         const bool random = argc > 3 && std::string(argv[3]) == "random";
-        JournalShape shape = JournalShape::Scaled(kLargePoints, random ? InspectionOrder::Random
-                                                                       : InspectionOrder::Interleaved);
+        const int points = argc > 5 ? std::atoi(argv[5]) : kLargePoints;
+        JournalShape shape =
+            JournalShape::Scaled(points, random ? InspectionOrder::Random : InspectionOrder::Interleaved);
         shape.utf16 = !(argc > 4 && std::string(argv[4]) == "utf8");
         UseCopyOf(Generated(folder, shape), folder / "run-profile");
         LoadJournalStores();
         return 0;
     }
     bool met = true;
-    if (part == "all" || part == "loads")
-        met = ReportLoads(folder) && met;
+    if (part == "all" || part == "loads" || part == "loads-scale1")
+        met = ReportLoads(folder, part != "loads-scale1") && met;
     if (part == "all" || part == "commands")
         met = ReportCommands(folder) && met;
     if (part == "all" || part == "deletes")

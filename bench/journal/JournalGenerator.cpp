@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <random>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -91,6 +92,40 @@ const char* const kNotes[] = {"",
                               "treated against varroa",
                               "Пасека у липы",
                               "swarm cells removed"};
+const char* const kEnglishWords[] = {
+    "queen",  "seen",   "eggs",      "larvae",   "capped",  "brood",   "on",      "six",    "frames",
+    "honey",  "pollen", "added",     "a",        "super",   "removed", "drone",   "comb",   "calm",
+    "bees",   "swarm",  "cells",     "varroa",   "mite",    "drop",    "feeding", "syrup",  "strong",
+    "colony", "weak",   "queenless", "marked",   "nectar",  "flow",    "from",    "linden", "buckwheat",
+    "wax",    "moth",   "checked",   "entrance", "reduced", "after",   "rain",    "hive",   "good",
+    "temper", "needs",  "more",      "space",    "next",    "visit",   "in",      "two",    "weeks"};
+const char* const kRussianWords[] = {
+    "матка",  "засев",   "печатный",  "расплод", "мёд",    "перга",     "на",     "шести",
+    "рамках", "добавил", "магазин",   "сильная", "семья",  "слабая",    "роевые", "маточники",
+    "удалил", "клещ",    "подкормка", "сироп",   "взяток", "с",         "липы",   "гречихи",
+    "вощина", "трутни",  "спокойные", "злые",    "леток",  "сузил",     "после",  "дождя",
+    "осмотр", "через",   "неделю",    "пчёлы",   "кормов", "достаточно"};
+
+// A note of the inspection's own, as beekeepers write them: 20 to 200 characters of words, about one in
+// four in Russian.
+template <class Pick> std::string OwnNote(Pick& pick) {
+    const bool russian = pick(4) == 0;
+    const int length = 20 + pick(181);
+    std::string note;
+    int characters = 0;
+    while (characters < length) {
+        const std::string word = russian ? kRussianWords[pick(static_cast<int>(std::size(kRussianWords)))]
+                                         : kEnglishWords[pick(static_cast<int>(std::size(kEnglishWords)))];
+        if (!note.empty()) {
+            note += ' ';
+            ++characters;
+        }
+        note += word;
+        for (unsigned char byte : word)
+            characters += (byte & 0xC0) != 0x80; // UTF-8: one lead byte per character
+    }
+    return note;
+}
 } // namespace
 
 void GenerateJournal(const std::string& path, const JournalShape& shape) {
@@ -163,7 +198,8 @@ void GenerateJournal(const std::string& path, const JournalShape& shape) {
             }
             journal.Row({ofFamily, date, (long long)(4 + pick(8)), (long long)(3 + pick(8)),
                          (long long)pick(2), (long long)pick(3), 0LL, 0LL, (long long)pick(2), 0LL,
-                         std::string(kNotes[pick(9)]), id_record});
+                         pick(100) < shape.ownNotesPercent ? OwnNote(pick) : std::string(kNotes[pick(9)]),
+                         id_record});
             ++inspection;
             const long long firstHousing = (ofFamily - 1) * shape.housingsPerFamily + 1;
             for (int h = 0; h < shape.housingsPerFamily; ++h)

@@ -21,6 +21,7 @@ struct JournalShape {
     int housingsPerFamily = 2;         // each inspection has one row per housing of its family
     int queenBeesPerFamily = 4;        // lineages: each queen's mother is an earlier queen
     int valuedInspectionsPercent = 29; // inspections with two user-field values
+    int ownNotesPercent = 85;          // inspections with a note of their own; the rest a common one or none
     InspectionOrder order = InspectionOrder::Interleaved;
     // UTF-16 as in the files Velmor creates itself (it opens them with sqlite3_open16); UTF-8 as in files
     // other programs write, which every value read as UTF-16 has to be translated from.

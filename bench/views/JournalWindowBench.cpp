@@ -166,8 +166,9 @@ double DeletePoint(const fs::path& folder, bool windowOpen) {
 
 } // namespace
 
-// journal_window_bench [FOLDER [delete-open | open-large]]: the generated journals are kept in FOLDER
-// (default: a folder in the temporary directory) for the next run.
+// journal_window_bench [FOLDER [delete-open | open-large | open]]: the generated journals are kept in
+// FOLDER (default: a folder in the temporary directory) for the next run. "open" runs only the opening's
+// comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under scripts/with-xvfb.sh).
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "velmor-window-bench";
@@ -197,6 +198,9 @@ int main(int argc, char** argv) {
                                         "INSERT INTO field_values SELECT id_record,'Hive maker','Lehmann',1 "
                                         "FROM families";
     const fs::path smallFolder = Generated(root, "small", small);
+    JournalShape screenful = small;
+    screenful.points = 40;
+    const fs::path screenfulFolder = Generated(root, "screenful", screenful);
     const fs::path largeFolder = Generated(root, "large", large);
     const fs::path families5000Folder = Generated(root, "families5000", families5000, thirdUserColumn);
     const fs::path families500Folder = Generated(root, "families500", families500, thirdUserColumn);
@@ -226,12 +230,25 @@ int main(int argc, char** argv) {
             return open.cpu;
         };
     };
-    const auto [openLarge, openSmall] = AlternatingMedians(opening(largeFolder), opening(smallFolder));
-    ok &= Report("open the journal window (CPU): large vs small journal", openLarge, openSmall, 2.0);
+    // A screenful: as many points as the tree shows (40), one family each, so the window shows as many
+    // rows as on the large journal; told beside the target, not checked.
+    std::vector<double> screenfulOpens;
+    const auto [openLarge, openSmall] = AlternatingMedians(opening(largeFolder), [&] {
+        screenfulOpens.push_back(opening(screenfulFolder)());
+        return opening(smallFolder)();
+    });
+    ok &= Report("open the journal window (CPU): large vs small journal", openLarge, openSmall, 1.5);
+    std::printf("%-58s %9.2f ms vs %9.2f ms  ratio %5.2f\n", "open (CPU): large vs a screenful, 40 x 1",
+                openLarge, Median(screenfulOpens), openLarge / Median(screenfulOpens));
+    if (only == "open")
+        return ok ? 0 : 1;
     {
         JournalSession session(largeFolder);
         session.OpenJournal();
         CNavigationWin& tree = session.TreeView().Tree();
+        // Every point opened, so the rebuild inserts every family as the direct fill does.
+        for (const auto& [id_point, point] : GetPointFamilyModel()->GetPoints())
+            tree.Expand(tree.FindItem({KIND_POINT, id_point}));
         const double rebuild = MedianOfFive([&] { tree.RebuildTree(); });
         platform::Tree direct;
         direct.Create(session.Journal(), tree.GetClientRect(), 1, platform::WS_CHILD | platform::WS_VISIBLE);
@@ -250,7 +267,7 @@ int main(int argc, char** argv) {
                     direct.InsertItem(family, item, ++data);
             }
         });
-        ok &= Report("RebuildTree 100 x 50 vs the platform tree filled directly", rebuild, fill, 1.5);
+        ok &= Report("RebuildTree 100 x 50, all open, vs the platform tree filled", rebuild, fill, 1.5);
     }
 
     Snapshot shown5000, shown500;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JournalWindowFixture.h"
 #include "core/Text.h"
+#include "journal/JournalStores.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
@@ -35,13 +36,15 @@ protected:
         platform::test::RightUp(Tree(), {item.left + 10, CentreOf(item).y});
         platform::test::Pump();
     }
-    std::vector<std::u16string> RootTexts() {
+    std::vector<std::u16string> RootTexts() { return ChildTexts(platform::TVI_ROOT); }
+    std::vector<std::u16string> ChildTexts(platform::TreeItem parent) {
         std::vector<std::u16string> texts;
-        for (platform::TreeItem item = Tree().GetChildItem(platform::TVI_ROOT); item;
+        for (platform::TreeItem item = Tree().GetChildItem(parent); item;
              item = Tree().GetNextSiblingItem(item))
             texts.push_back(Tree().GetItemText(item));
         return texts;
     }
+    platform::TreeItem Point(int id_point) { return Tree().FindItem({KIND_POINT, id_point}); }
 };
 
 TEST_F(NavigationTreeTest, ItemsCarryWholeIdsAboveSixteenBits) {
@@ -49,6 +52,7 @@ TEST_F(NavigationTreeTest, ItemsCarryWholeIdsAboveSixteenBits) {
     const platform::TreeItem heath = Tree().FindItem({KIND_POINT, 70000});
     ASSERT_NE(heath, 0);
     EXPECT_EQ(TreeItemKeyOf(Tree().GetItemData(heath)), (TreeItemKey{KIND_POINT, 70000}));
+    ExpandPoint(70000);
     const platform::TreeItem clover = Tree().GetChildItem(heath);
     EXPECT_EQ(TreeItemKeyOf(Tree().GetItemData(clover)), (TreeItemKey{KIND_FAMILY, 70001}));
     ClickTreeItem({KIND_POINT, 70000});
@@ -299,4 +303,113 @@ TEST_F(NavigationTreeTest, DeleteAsksSayingWhatGoesWithTheRecord) {
     EXPECT_EQ(GetPointFamilyModel()->GetFamilies().count(2), 0u);
     EXPECT_EQ(Tree().FindItem({KIND_FAMILY, 2}), 0);
     EXPECT_TRUE(Tree().HasFocus());
+}
+
+// A point's families go into the tree when the point is first opened; until then it shows its expand
+// sign. Opened by a click on the sign or by the Right arrow, its families are there to walk to, rename
+// and delete like any other.
+TEST_F(NavigationTreeTest, APointsFamiliesAreInsertedWhenItIsFirstOpened) {
+    for (int id_point : {1, 70000}) {
+        EXPECT_EQ(Tree().GetChildItem(Point(id_point)), 0) << id_point;
+        EXPECT_TRUE(Tree().HasPendingChildren(Point(id_point))) << id_point;
+    }
+    SaveShot("tree-points-not-opened.png");
+
+    const Rect linden = Tree().GetItemRect(Point(1));
+    ClickAt(Tree(), {linden.left - 10, CentreOf(linden).y}); // the sign, left of the label
+    EXPECT_TRUE(Tree().IsExpanded(Point(1)));
+    EXPECT_EQ(ChildTexts(Point(1)), (std::vector<std::u16string>{u"Amber", u"Birch"}));
+    EXPECT_TRUE(Tree().HasPendingChildren(Point(70000)));
+
+    ClickTreeItem({KIND_POINT, 70000});
+    platform::test::Key(platform::VK_RIGHT);
+    platform::test::Pump();
+    EXPECT_TRUE(Tree().IsExpanded(Point(70000)));
+    EXPECT_EQ(ChildTexts(Point(70000)), std::vector<std::u16string>{u"Clover"});
+    platform::test::Key(platform::VK_RIGHT);
+    platform::test::Pump();
+    EXPECT_EQ(Tree().SelectedKey(), (TreeItemKey{KIND_FAMILY, 70001}));
+    EXPECT_EQ(TreeView().State().viewCode, VIEW_INSPECTIONS);
+    EXPECT_EQ(TreeView().State().currentId, 70001);
+    SaveShot("tree-points-opened.png");
+
+    platform::test::Key(platform::VK_F1 + 1);
+    platform::test::Pump();
+    platform::test::Key(platform::VK_BACK);
+    platform::test::Type(u"Red Clover");
+    platform::test::Key(platform::VK_RETURN);
+    platform::test::Pump();
+    EXPECT_EQ(GetPointFamilyModel()->GetFamily(70001).name, u"Red Clover");
+    EXPECT_EQ(ChildTexts(Point(70000)), std::vector<std::u16string>{u"Red Clover"});
+
+    script.QueueAnswer(platform::IDYES);
+    platform::test::Key(platform::VK_DELETE);
+    platform::test::Pump();
+    EXPECT_EQ(GetPointFamilyModel()->GetFamilies().count(70001), 0u);
+    EXPECT_EQ(Tree().FindItem({KIND_FAMILY, 70001}), 0);
+    EXPECT_NE(Tree().SelectedKey(), (TreeItemKey{KIND_FAMILY, 70001}));
+    // Rebuilt: the point without families shows no sign, the opened one stays open.
+    EXPECT_FALSE(Tree().HasPendingChildren(Point(70000)));
+    EXPECT_EQ(Tree().GetChildItem(Point(70000)), 0);
+    EXPECT_TRUE(Tree().IsExpanded(Point(1)));
+    EXPECT_EQ(ChildTexts(Point(1)), (std::vector<std::u16string>{u"Amber", u"Birch"}));
+}
+
+// A family shown from a table row is selected in the tree even when its point was never opened: the
+// point opens with its families, the others stay as they were.
+TEST_F(NavigationTreeTest, ShowInTreeOpensThePointOfAFamilyNotYetInserted) {
+    ClickTreeItem({KIND_POINT, 70000});
+    ASSERT_TRUE(Tree().HasPendingChildren(Point(70000)));
+    Table().GridWindow().SetFocus();
+    platform::test::Key(platform::VK_HOME);
+    platform::test::Key(platform::VK_RETURN);
+    platform::test::Pump();
+    EXPECT_EQ(Tree().SelectedKey(), (TreeItemKey{KIND_FAMILY, 70001}));
+    EXPECT_TRUE(Tree().IsExpanded(Point(70000)));
+    EXPECT_EQ(ChildTexts(Point(70000)), std::vector<std::u16string>{u"Clover"});
+    EXPECT_EQ(TreeView().State().viewCode, VIEW_INSPECTIONS);
+    EXPECT_TRUE(Tree().HasPendingChildren(Point(1)));
+    EXPECT_FALSE(Tree().IsExpanded(Point(1)));
+}
+
+// After journal events and after a reload from the file the tree is rebuilt: opened points are filled
+// again, the others wait with their sign, and a family selected under a point the user closed stays
+// selected.
+TEST_F(NavigationTreeTest, RebuildsAfterEventsAndReloadsKeepLazyPointsAndTheSelection) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a family added",
+         [] {
+             GetPointFamilyModel()->AddFamily({}, {u"Dandelion", 70000, u"", 0, 0});
+         }},
+        {"a point added",
+         [] {
+             GetPointFamilyModel()->AddPoint({}, {u"Meadow", 0, u""});
+         }},
+        {"a reload",
+         [this] {
+             Sql(u"UPDATE families SET name = 'Birch II' WHERE id_family = 2");
+             ReloadJournalStores();
+         }},
+    };
+    ExpandPoint(1);
+    ClickTreeItem({KIND_FAMILY, 2});
+    Tree().Expand(Point(1), false);
+    for (const auto& change : changes) {
+        change.change();
+        platform::test::Pump();
+        EXPECT_EQ(Tree().SelectedKey(), (TreeItemKey{KIND_FAMILY, 2})) << change.what;
+        EXPECT_EQ(TreeView().State().viewCode, VIEW_INSPECTIONS) << change.what;
+        EXPECT_EQ(TreeView().State().currentId, 2) << change.what;
+        EXPECT_FALSE(Tree().HasPendingChildren(Point(1))) << change.what;
+        EXPECT_TRUE(Tree().HasPendingChildren(Point(70000))) << change.what;
+        EXPECT_EQ(Tree().GetChildItem(Point(70000)), 0) << change.what;
+    }
+    EXPECT_EQ(RootTexts(), (std::vector<std::u16string>{u"Linden Grove", u"Heath", u"Meadow"}));
+    EXPECT_FALSE(Tree().HasPendingChildren(Tree().GetNextSiblingItem(Point(70000)))); // no families
+    EXPECT_EQ(ChildTexts(Point(1)), (std::vector<std::u16string>{u"Amber", u"Birch II"}));
+    ExpandPoint(70000);
+    EXPECT_EQ(ChildTexts(Point(70000)), (std::vector<std::u16string>{u"Clover", u"Dandelion"}));
 }

@@ -58,7 +58,8 @@ template <class Content> void CopyInspect(Content& content, const InspectInfo& i
 } // namespace
 
 void CInspectModel::Load() {
-    m_entries.clear(); // the pooled texts stay: a text a record no longer uses is only kept
+    m_entries.clear(); // the pooled names stay: a name a record no longer uses is only kept
+    m_notes.Clear();
     m_byFamily.clear();
     m_latest.clear();
     JournalConnection database;
@@ -71,7 +72,7 @@ void CInspectModel::Load() {
     };
     TDenseIdTable<FamilyAtLoad> families;
     CPagedRows(u"journal").ForEach<JournalRow>(*database, [&](const JournalRow& row) {
-        m_entries.try_emplace(m_entries.end(), row.id_journal)->second.SetInspect(row, m_texts);
+        m_entries.try_emplace(m_entries.end(), row.id_journal)->second.SetInspect(row, m_notes);
         FamilyAtLoad& family = families[row.id_family];
         if (family.inspections == nullptr)
             family.inspections = &m_byFamily[row.id_family];
@@ -197,7 +198,7 @@ void CInspectModel::RecomputeLatest(int id_family) {
 void CInspectModel::Store(int id_journal, const InspectInfo& inspect,
                           const std::vector<InspectHousingInfo>& housings) {
     JournalEntry& entry = m_entries[id_journal];
-    entry.SetInspect(inspect, m_texts);
+    entry.SetInspect(inspect, m_notes);
     entry.SetHousings(housings, m_texts);
 }
 

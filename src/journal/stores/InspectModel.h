@@ -6,6 +6,7 @@
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectRecords.h"
 #include "journal/stores/JournalEntry.h"
+#include "journal/stores/TextArena.h"
 #include "journal/stores/TextPool.h"
 
 #include <map>
@@ -52,7 +53,8 @@ private:
     // Sets the inspection and its per-housing rows.
     void Store(int id_journal, const InspectInfo& inspect, const std::vector<InspectHousingInfo>& housings);
 
-    CTextPool m_texts;
+    CTextPool m_texts; // housing names
+    CTextArena m_notes;
     // Half a million entries of a large journal: taken from pools of the entries' size, not one by one from
     // the heap, which costs time and a header each.
     std::pmr::unsynchronized_pool_resource m_entryPool;

@@ -4,8 +4,8 @@
 InspectInfo JournalEntry::Inspect() const {
     if (!present)
         return {};
-    return InspectInfo{id_family, date,       frame,   strength, is_queen_bee, wax,
-                       ambrosia,  evacuation, dieting, disease,  *note,        id_record};
+    return InspectInfo{id_family, date,       frame,   strength, is_queen_bee,         wax,
+                       ambrosia,  evacuation, dieting, disease,  std::u16string(note), id_record};
 }
 
 void JournalEntry::SetHousings(const std::vector<InspectHousingInfo>& rows, CTextPool& texts) {

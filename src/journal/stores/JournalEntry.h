@@ -2,15 +2,18 @@
 #pragma once
 
 #include "journal/stores/InspectRecords.h"
+#include "journal/stores/TextArena.h"
 #include "journal/stores/TextPool.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the inspections store keeps under one journal id: the inspection, when the store has it, and the
-// per-housing rows of that id (table inspect may hold rows for an id the journal table lacks). Texts are
-// pooled: a large journal repeats its housing names a million times and its notes often.
+// per-housing rows of that id (table inspect may hold rows for an id the journal table lacks). Housing names
+// are pooled, since a large journal repeats them a million times; notes, mostly each inspection's own, are
+// kept one after another in an arena.
 struct JournalEntry {
     struct HousingRow {
         const std::u16string* name = nullptr;
@@ -23,7 +26,7 @@ struct JournalEntry {
     };
 
     std::int64_t date = 0;
-    const std::u16string* note = nullptr;
+    std::u16string_view note;
     int id_family = 0;
     int frame = 0;
     int strength = 0;
@@ -38,9 +41,9 @@ struct JournalEntry {
     std::vector<HousingRow> housings;
 
     // From an InspectInfo or a journal table row, which name their fields alike.
-    template <class Fields> void SetInspect(const Fields& inspect, CTextPool& texts) {
+    template <class Fields> void SetInspect(const Fields& inspect, CTextArena& notes) {
         date = inspect.date;
-        note = texts.Intern(inspect.note);
+        note = notes.Keep(inspect.note);
         id_family = inspect.id_family;
         frame = inspect.frame;
         strength = inspect.strength;

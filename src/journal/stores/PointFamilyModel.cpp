@@ -63,6 +63,18 @@ std::map<int, FamilyInfo> CPointFamilyModel::GetFamiliesOfPoint(int id_point) co
     return RecordsOfList(m_familiesByPoint, id_point, m_families);
 }
 
+bool CPointFamilyModel::HasFamilies(int id_point) const {
+    const auto list = m_familiesByPoint.find(id_point);
+    return list != m_familiesByPoint.end() && !list->second.empty();
+}
+
+int CPointFamilyModel::PointListing(int id_family) const {
+    for (const auto& [id_point, families] : m_familiesByPoint)
+        if (std::find(families.begin(), families.end(), id_family) != families.end())
+            return id_point;
+    return 0;
+}
+
 bool CPointFamilyModel::AddPoint(const UserFieldValues& values, const PointInfo& point) {
     CJournalCommand command(u"Add Point");
     CAddPointOperation operation;

@@ -38,6 +38,10 @@ public:
     FamilyInfo GetFamily(int id_family) const;
     // The families listed for the point, by ascending id.
     std::map<int, FamilyInfo> GetFamiliesOfPoint(int id_point) const;
+    // Whether any family is listed for the point, without copying them.
+    bool HasFamilies(int id_point) const;
+    // The point whose list holds the family (which UpdateFamily leaves as it was); 0 when none.
+    int PointListing(int id_family) const;
 
     // Whether it was stored; a failed statement leaves file and store as they were.
     bool AddPoint(const UserFieldValues& values, const PointInfo& point);

@@ -68,6 +68,10 @@ bool Tree::Create(Window& parent, const Rect& rect, int id, unsigned style) {
     }
     NativeHost& host = NativeHost::Of(*this);
     QObject::connect(tree, &QTreeWidget::currentItemChanged, &host, [this] { OnSelChange(); });
+    // The user opened an item (its sign, a double click, the arrow keys): the view has laid it out
+    // already and takes the children as they are inserted.
+    QObject::connect(tree, &QTreeWidget::itemExpanded, &host,
+                     [this](QTreeWidgetItem* item) { FillPendingChildren(HandleOf(item)); });
     if (!host.Create(NativeHost::ChildSpec(parent, rect, id, style), tree))
         return false;
     host.Watch(tree->viewport());
@@ -163,12 +167,33 @@ void Tree::SelectItem(TreeItem item) {
 }
 
 void Tree::Expand(TreeItem item, bool expanded) {
-    if (item && Exists())
-        ItemOf(item)->setExpanded(expanded);
+    if (!item || !Exists())
+        return;
+    if (expanded)
+        FillPendingChildren(item);
+    ItemOf(item)->setExpanded(expanded);
 }
 
 bool Tree::IsExpanded(TreeItem item) const {
     return item && Exists() && ItemOf(item)->isExpanded();
+}
+
+void Tree::SetChildrenPending(TreeItem item) {
+    if (item && Exists())
+        ItemOf(item)->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+bool Tree::HasPendingChildren(TreeItem item) const {
+    return item && Exists() && ItemOf(item)->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator &&
+           ItemOf(item)->childCount() == 0;
+}
+
+void Tree::FillPendingChildren(TreeItem item) {
+    if (!HasPendingChildren(item))
+        return;
+    // Filled once: an item left without children afterwards shows no sign.
+    ItemOf(item)->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    OnFillChildren(item);
 }
 
 TreeItem Tree::HitTest(Point point) const {

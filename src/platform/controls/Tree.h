@@ -29,8 +29,10 @@ struct LabelEdit {
 };
 
 // A tree of text items, each with a data value. A selection change by the user notifies the parent with
-// CN_SELCHANGE. With TVS_EDITLABELS a label edit never renames the item by itself: when it ends the tree
-// calls OnEndLabelEdit (whose default notifies the parent with CN_ENDLABELEDIT; the parent reads
+// CN_SELCHANGE. An item may show its expand sign before it has children (SetChildrenPending): the tree
+// calls OnFillChildren the first time it is expanded, by the user or by Expand, so a large tree inserts
+// only what is opened. With TVS_EDITLABELS a label edit never renames the item by itself: when it ends the
+// tree calls OnEndLabelEdit (whose default notifies the parent with CN_ENDLABELEDIT; the parent reads
 // GetLabelEdit and sets the text it accepts).
 class Tree : public NativeControl {
 public:
@@ -53,8 +55,16 @@ public:
     TreeItem GetNextSiblingItem(TreeItem item) const;
     TreeItem GetSelectedItem() const;
     void SelectItem(TreeItem item);
+    // Expanding an item whose children are pending fills them first.
     void Expand(TreeItem item, bool expanded = true);
     bool IsExpanded(TreeItem item) const;
+    // Shows the item's expand sign while it has no children; OnFillChildren adds them when it is first
+    // expanded.
+    void SetChildrenPending(TreeItem item);
+    // Whether the item shows its expand sign and its children were not filled yet.
+    bool HasPendingChildren(TreeItem item) const;
+    // Fills the item's pending children now (nothing when there are none pending).
+    void FillPendingChildren(TreeItem item);
     // The item at a point of the tree's client area; 0 when none.
     TreeItem HitTest(Point point) const;
     // Where the item's label lies in the tree's client area; empty when it is not shown.
@@ -69,6 +79,8 @@ public:
 protected:
     virtual void OnSelChange() { NotifyParent(CN_SELCHANGE); }
     virtual void OnEndLabelEdit(const LabelEdit& /*edit*/) { NotifyParent(CN_ENDLABELEDIT); }
+    // Inserts the children of an item whose children were pending, as it is first expanded.
+    virtual void OnFillChildren(TreeItem /*item*/) {}
 
 private:
     friend class LabelEditor;

@@ -79,8 +79,8 @@ void CNavigationWin::RebuildTree() {
     for (const auto& [id_point, point] : store->GetPoints()) {
         const platform::TreeItem item =
             InsertItem(point.name, platform::TVI_ROOT, MakeTreeItemData({KIND_POINT, id_point}));
-        for (const auto& [id_family, family] : store->GetFamiliesOfPoint(id_point))
-            InsertItem(family.name, item, MakeTreeItemData({KIND_FAMILY, id_family}));
+        if (store->HasFamilies(id_point))
+            SetChildrenPending(item);
         if (expandedPoints.count(id_point))
             Expand(item);
     }
@@ -96,7 +96,23 @@ TreeItemKey CNavigationWin::SelectedKey() const {
     return item ? TreeItemKeyOf(GetItemData(item)) : TreeItemKey{};
 }
 
-platform::TreeItem CNavigationWin::FindItem(TreeItemKey key) const {
+void CNavigationWin::OnFillChildren(platform::TreeItem point) {
+    const int id_point = TreeItemKeyOf(GetItemData(point)).id;
+    for (const auto& [id_family, family] : GetPointFamilyModel()->GetFamiliesOfPoint(id_point))
+        InsertItem(family.name, point, MakeTreeItemData({KIND_FAMILY, id_family}));
+}
+
+platform::TreeItem CNavigationWin::FindItem(TreeItemKey key) {
+    if (const platform::TreeItem item = FindInserted(key); item || key.kind != KIND_FAMILY)
+        return item;
+    const platform::TreeItem point = FindInserted({KIND_POINT, GetPointFamilyModel()->PointListing(key.id)});
+    if (!HasPendingChildren(point))
+        return 0;
+    FillPendingChildren(point);
+    return FindInserted(key);
+}
+
+platform::TreeItem CNavigationWin::FindInserted(TreeItemKey key) const {
     if (key.kind == KIND_NONE)
         return 0;
     const std::intptr_t data = MakeTreeItemData(key);

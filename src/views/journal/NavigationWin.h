@@ -7,7 +7,9 @@
 
 #include <string>
 
-// The navigation tree: points with their families. It rebuilds itself after the points or families
+// The navigation tree: points with their families. A point's families are inserted when the point is
+// first expanded (or one of them is looked for), so a large journal opens with only its points. It
+// rebuilds itself after the points or families
 // change or the journal is reloaded from the file (once per burst of events), keeping the opened points
 // and the selection where they still exist, and offers add, change and delete in its context menu. A
 // click on empty space or Escape selects nothing (the view of all points comes back). By keyboard: the
@@ -27,8 +29,9 @@ public:
 
     // The selected item's kind and id; kind 0 and id 0 when nothing is selected.
     TreeItemKey SelectedKey() const;
-    // The item with this kind and id; 0 when the tree has none.
-    platform::TreeItem FindItem(TreeItemKey key) const;
+    // The item with this kind and id, filling the families of its point when they were not inserted
+    // yet; 0 when the tree has none.
+    platform::TreeItem FindItem(TreeItemKey key);
     // Selects the item with this kind and id (none for KIND_NONE), opening its point, and tells the
     // parent when the selection changed.
     void SelectKey(TreeItemKey key);
@@ -43,8 +46,11 @@ protected:
     bool OnMouse(const platform::MouseEvent& event) override;
     bool OnKey(const platform::KeyEvent& event) override;
     std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
+    void OnFillChildren(platform::TreeItem point) override;
 
 private:
+    // The item among those inserted so far; 0 when none.
+    platform::TreeItem FindInserted(TreeItemKey key) const;
     void RunMenuCommand(int commandId);
     // Runs a navigation action on the selected item: asks first for a delete, and removes the item at
     // once when its record is gone.
