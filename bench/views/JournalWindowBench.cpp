@@ -15,6 +15,7 @@
 #include "platform/controls/Tree.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
+#include "views/journal/Navigation.h"
 #include "views/journal/TreeItemData.h"
 #include "views/tables/ViewInspect.h"
 #include "views/tables/ViewTable.h"
@@ -150,6 +151,24 @@ double FamiliesRefill(const fs::path& folder, Snapshot& shown) {
     return refill;
 }
 
+// The yard round of the one point opened (from the tree's menu, as the journal window navigates) beside
+// that point's families table filled, in turn.
+bool ReportYardRound(const fs::path& folder) {
+    JournalSession session(folder);
+    session.OpenJournal();
+    session.SelectPoint(1);
+    auto& table = dynamic_cast<CViewTable&>(*session.TreeView().CurrentView());
+    const auto fillTable = [&] { return Milliseconds([&] { table.Refill(); }); };
+    const auto openRound = [&] {
+        const double opened =
+            Milliseconds([&] { session.Journal().SendMsg(UM_NAVIGATE, NAV_YARD_ROUND, 1); });
+        session.Journal().SendMsg(UM_NAVIGATE, NAV_NONE, 0);
+        return opened;
+    };
+    const auto [round, fill] = AlternatingMedians(openRound, fillTable);
+    return Report("yard round of 5,000 families opened vs the families table filled", round, fill, 2.0);
+}
+
 double DeletePoint(const fs::path& folder, bool windowOpen) {
     JournalSession session(folder);
     if (windowOpen) {
@@ -166,7 +185,7 @@ double DeletePoint(const fs::path& folder, bool windowOpen) {
 
 } // namespace
 
-// journal_window_bench [FOLDER [delete-open | open-large]]: the generated journals are kept in FOLDER
+// journal_window_bench [FOLDER [delete-open | open-large | round]]: the generated journals are kept in FOLDER
 // (default: a folder in the temporary directory) for the next run.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -211,6 +230,8 @@ int main(int argc, char** argv) {
         deletePoint(true);
         return 0;
     }
+    if (only == "round")
+        return ReportYardRound(families5000Folder) ? 0 : 1;
     if (only == "open-large") {
         const JournalSession::Times open = JournalSession(largeFolder).OpenJournal();
         std::printf("open: %.0f ms CPU, %.0f ms wall\n", open.cpu, open.wall);
@@ -260,6 +281,8 @@ int main(int argc, char** argv) {
     ok &= Report("families refill, 5,000 families vs the grid's fill and sort", refill5000,
                  GridReference(shown5000, 512), 3.0);
     ok &= Report("families refill, 5,000 vs 500 families", refill5000, refill500, 12.0);
+
+    ok &= ReportYardRound(families5000Folder);
 
     const auto [open, closed] =
         AlternatingMedians([&] { return deletePoint(true); }, [&] { return deletePoint(false); }, 3);

@@ -237,7 +237,7 @@ bool CCellGridWindow::KeyOnCell(int key, unsigned modifiers, char16_t character)
             return true;
         }
         BeginEdit(false);
-        return m_editor->OnKey(key, static_cast<int>(modifiers), character);
+        return m_editor && m_editor->OnKey(key, static_cast<int>(modifiers), character);
     }
     if (MoveSelection(key)) {
         CursorMoved();

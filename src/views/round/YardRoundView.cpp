@@ -344,6 +344,9 @@ bool CYardRoundView::FiguresFit() {
         }
         for (std::size_t h = 0; h < family.hives.size(); ++h)
             for (std::size_t i = 0; i < std::size(kHiveFigureTable); ++i) {
+                // A figure the settings hide gives back what it was given, as in the forms.
+                if (!Switched(settings, kHiveFigureTable[i]))
+                    continue;
                 const std::u16string where = family.name + u", " + family.hives[h].name;
                 if (const std::u16string fault =
                         FaultOf(kHiveFigureTable[i], family.hives[h].figures[i], where);
@@ -351,7 +354,10 @@ bool CYardRoundView::FiguresFit() {
                     platform::MessageBox(this, fault, LanguageText(text_id::kYardRound),
                                          platform::MB_OK | platform::MB_ICONWARNING);
                     m_families.MoveCursor(row->id, m_families.CursorColumn());
-                    FillHives();
+                    int shownBefore = 0;
+                    for (std::size_t j = 0; j < i; ++j)
+                        shownBefore += Switched(settings, kHiveFigureTable[j]) ? 1 : 0;
+                    m_hives.MoveCursor(static_cast<int>(h) + 1, shownBefore);
                     m_hives.SetFocus();
                     return false;
                 }
