@@ -3,12 +3,14 @@
 #include "FormFixture.h"
 #include "core/Clock.h"
 #include "core/Date.h"
+#include "core/SettingsKeys.h"
 #include "core/Text.h"
 #include "journal/command/JournalWrites.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "language/TextIds.h"
 #include "platform/Messages.h"
+#include "platform/Registry.h"
 #include "platform/TestInput.h"
 #include "views/round/YardRoundView.h"
 #include "views/tables/ViewTable.h"
@@ -224,4 +226,31 @@ TEST_F(YardRoundTest, SavingAnUntouchedRoundStoresNothing) {
     platform::test::Pump();
     ASSERT_EQ(script.Boxes().size(), 1u);
     EXPECT_EQ(InspectionsAt(2), 50u);
+}
+
+TEST_F(YardRoundTest, AnEmptyRoundListsTheHivesAndStoresWhatWasTyped) {
+    platform::WriteRegistryValue(u"unchecked", kRecordViewSettingsKey, u"check_round_prefilled");
+    Round& round = OpenRound(2);
+    EXPECT_EQ(Cell(round.FamilyGrid(), 0, Round::kFrameColumn), u"");
+    EXPECT_EQ(Cell(round.FamilyGrid(), 0, Round::kQueenColumn), u"");
+    ASSERT_EQ(round.HiveGrid().Grid().Drawer().Rows().size(), 1u);
+    EXPECT_EQ(Cell(round.HiveGrid(), 0, Round::kHoneyColumn), u"");
+    // The hive of the first family.
+    round.HiveGrid().SetFocus();
+    platform::test::Pump();
+    platform::test::Type(u"12");
+    platform::test::Key(platform::VK_TAB);
+    platform::test::Type(u"4");
+    platform::test::Key(platform::VK_RETURN, 0, platform::MOD_CTRL);
+    ExpectBrowsingView();
+    EXPECT_EQ(InspectionsAt(2), 51u);
+    const int latest = GetInspectModel()->LatestInspectionOf(1001);
+    const InspectInfo stored = GetInspectModel()->GetInspect(latest);
+    EXPECT_EQ(stored.frame, 0);
+    EXPECT_EQ(stored.date, ParseDate(u"10.06.2025"));
+    const auto hives = GetInspectModel()->GetInspectHousings(latest);
+    ASSERT_EQ(hives.size(), 1u);
+    EXPECT_EQ(hives[0].name, u"Hive 1");
+    EXPECT_EQ(hives[0].honey, 12);
+    EXPECT_EQ(hives[0].brood, 4);
 }
