@@ -215,23 +215,23 @@ int main(int argc, char** argv) {
     const std::string thirdUserColumn = "INSERT INTO user_fields VALUES (2,'Hive maker',1);"
                                         "INSERT INTO field_values SELECT id_record,'Hive maker','Lehmann',1 "
                                         "FROM families";
+    const fs::path families5000Folder = Generated(root, "families5000", families5000, thirdUserColumn);
+    // One measure on its own, for a profiler.
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (only == "round")
+        return ReportYardRound(families5000Folder) ? 0 : 1;
     const fs::path smallFolder = Generated(root, "small", small);
     const fs::path largeFolder = Generated(root, "large", large);
-    const fs::path families5000Folder = Generated(root, "families5000", families5000, thirdUserColumn);
     const fs::path families500Folder = Generated(root, "families500", families500, thirdUserColumn);
     const fs::path inspectionsFolder = Generated(root, "inspections1000", inspections1000);
 
     const auto deletePoint = [&](bool windowOpen) {
         return DeletePoint(FreshCopy(families5000Folder, root / "delete"), windowOpen);
     };
-    // One measure on its own, for a profiler.
-    const std::string only = argc > 2 ? argv[2] : "";
     if (only == "delete-open") {
         deletePoint(true);
         return 0;
     }
-    if (only == "round")
-        return ReportYardRound(families5000Folder) ? 0 : 1;
     if (only == "open-large") {
         const JournalSession::Times open = JournalSession(largeFolder).OpenJournal();
         std::printf("open: %.0f ms CPU, %.0f ms wall\n", open.cpu, open.wall);
