@@ -15,6 +15,7 @@
 #include "platform/controls/Tree.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
+#include "views/journal/Navigation.h"
 #include "views/journal/TreeItemData.h"
 #include "views/tables/ViewInspect.h"
 #include "views/tables/ViewTable.h"
@@ -150,6 +151,24 @@ double FamiliesRefill(const fs::path& folder, Snapshot& shown) {
     return refill;
 }
 
+// The yard round of the one point opened (from the tree's menu, as the journal window navigates) beside
+// that point's families table filled, in turn.
+bool ReportYardRound(const fs::path& folder) {
+    JournalSession session(folder);
+    session.OpenJournal();
+    session.SelectPoint(1);
+    auto& table = dynamic_cast<CViewTable&>(*session.TreeView().CurrentView());
+    const auto fillTable = [&] { return Milliseconds([&] { table.Refill(); }); };
+    const auto openRound = [&] {
+        const double opened =
+            Milliseconds([&] { session.Journal().SendMsg(UM_NAVIGATE, NAV_YARD_ROUND, 1); });
+        session.Journal().SendMsg(UM_NAVIGATE, NAV_NONE, 0);
+        return opened;
+    };
+    const auto [round, fill] = AlternatingMedians(openRound, fillTable);
+    return Report("yard round of 5,000 families opened vs the families table filled", round, fill, 2.0);
+}
+
 double DeletePoint(const fs::path& folder, bool windowOpen) {
     JournalSession session(folder);
     if (windowOpen) {
@@ -166,9 +185,10 @@ double DeletePoint(const fs::path& folder, bool windowOpen) {
 
 } // namespace
 
-// journal_window_bench [FOLDER [delete-open | open-large | open]]: the generated journals are kept in
-// FOLDER (default: a folder in the temporary directory) for the next run. "open" runs only the opening's
-// comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under scripts/with-xvfb.sh).
+// journal_window_bench [FOLDER [delete-open | open-large | open | round]]: the generated journals are kept
+// in FOLDER (default: a folder in the temporary directory) for the next run. "open" runs only the
+// opening's comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under scripts/with-xvfb.sh),
+// "round" only the yard round's.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "velmor-window-bench";
@@ -197,20 +217,22 @@ int main(int argc, char** argv) {
     const std::string thirdUserColumn = "INSERT INTO user_fields VALUES (2,'Hive maker',1);"
                                         "INSERT INTO field_values SELECT id_record,'Hive maker','Lehmann',1 "
                                         "FROM families";
+    const fs::path families5000Folder = Generated(root, "families5000", families5000, thirdUserColumn);
+    // One measure on its own, for a profiler.
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (only == "round")
+        return ReportYardRound(families5000Folder) ? 0 : 1;
     const fs::path smallFolder = Generated(root, "small", small);
     JournalShape screenful = small;
     screenful.points = 40;
     const fs::path screenfulFolder = Generated(root, "screenful", screenful);
     const fs::path largeFolder = Generated(root, "large", large);
-    const fs::path families5000Folder = Generated(root, "families5000", families5000, thirdUserColumn);
     const fs::path families500Folder = Generated(root, "families500", families500, thirdUserColumn);
     const fs::path inspectionsFolder = Generated(root, "inspections1000", inspections1000);
 
     const auto deletePoint = [&](bool windowOpen) {
         return DeletePoint(FreshCopy(families5000Folder, root / "delete"), windowOpen);
     };
-    // One measure on its own, for a profiler.
-    const std::string only = argc > 2 ? argv[2] : "";
     if (only == "delete-open") {
         deletePoint(true);
         return 0;
@@ -277,6 +299,8 @@ int main(int argc, char** argv) {
     ok &= Report("families refill, 5,000 families vs the grid's fill and sort", refill5000,
                  GridReference(shown5000, 512), 3.0);
     ok &= Report("families refill, 5,000 vs 500 families", refill5000, refill500, 12.0);
+
+    ok &= ReportYardRound(families5000Folder);
 
     const auto [open, closed] =
         AlternatingMedians([&] { return deletePoint(true); }, [&] { return deletePoint(false); }, 3);

@@ -17,4 +17,7 @@ enum GridMessage : unsigned {
     // MakeParam(button id, modifier flags). Sent to the host; nonzero when the host moved the focus or
     // acted, so the button leaves the key alone.
     UM_STRIP_KEY = 0x412,
+    // A cell of a cell grid window took a new value by typing: first parameter the grid window's id,
+    // second the row's id. Sent.
+    UM_GRID_CELL_CHANGED = 0x460,
 };

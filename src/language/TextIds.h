@@ -202,6 +202,16 @@ inline constexpr TextId kRestoreFromSoundCopy = 12822;
 inline constexpr TextId kNoSoundCopy = 12823;
 inline constexpr TextId kDamagedRestoreFailed = 12824;
 
+// Desk entry: repeating a family's last inspection and the yard round of a point.
+inline constexpr TextId kRepeatInspection = 14080;
+inline constexpr TextId kYardRound = 14081;
+inline constexpr TextId kRoundDate = 14082;
+inline constexpr TextId kSaveRound = 14083;
+inline constexpr TextId kRoundPrefilledSwitch = 14084;
+inline constexpr TextId kRoundRowRefused = 14085;
+inline constexpr TextId kRoundNothingTyped = 14086;
+inline constexpr TextId kRoundHivesOf = 14087;
+
 struct Range {
     TextId first;
     TextId last;
@@ -238,6 +248,7 @@ inline constexpr Range kRequestedTextIds[] = {
     // the box after an unexpected failure
     {12544, 12546},
     {12800, 12824}, // backups
+    {14080, 14087}, // repeating the last inspection, the yard round
 };
 
 } // namespace text_id

@@ -79,11 +79,18 @@ bool ToolBar::Create(Window& parent, int id, const Images& images, const std::ve
     bar->setIconSize(QSize(images.size, images.size));
     bar->setMovable(false);
     bar->setFloatable(false);
-    for (std::size_t i = 0; i < commandIds.size(); ++i) {
-        QIcon icon(Cut(images.normal, static_cast<int>(i), images.size, images.mask));
-        icon.addPixmap(Cut(images.disabled, static_cast<int>(i), images.size, images.mask), QIcon::Disabled);
+    int stripIndex = 0;
+    for (const int command : commandIds) {
+        const auto own = images.ownFaces.find(command);
+        const bool stripFace = own == images.ownFaces.end();
+        const Bitmap& normal = stripFace ? images.normal : own->second;
+        const Bitmap& disabled = stripFace ? images.disabled : own->second;
+        const int normalIndex = stripFace ? stripIndex : 0;
+        const int disabledIndex = stripFace ? stripIndex : 1;
+        stripIndex += stripFace ? 1 : 0;
+        QIcon icon(Cut(normal, normalIndex, images.size, images.mask));
+        icon.addPixmap(Cut(disabled, disabledIndex, images.size, images.mask), QIcon::Disabled);
         QAction* action = bar->addAction(icon, QString());
-        const int command = commandIds[i];
         action->setData(command);
         QObject::connect(action, &QAction::triggered, bar, [this, command] {
             if (Window* owner = GetParent())

@@ -4,6 +4,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Window.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
         Bitmap disabled;
         int size = 32;
         Color mask = Rgb(255, 255, 255);
+        // Buttons with faces of their own (normal, then disabled side by side in one picture), by command
+        // id; the strips hold the faces of the other buttons in order.
+        std::map<int, Bitmap> ownFaces;
     };
 
     ~ToolBar() override;

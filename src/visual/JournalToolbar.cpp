@@ -12,9 +12,10 @@ void CJournalToolbar::FillButtons() {
         std::uint32_t tooltipTextId; // 0: no tooltip
     };
     static constexpr std::array<Button, kButtonCount> kButtons{
-        {{1110, 8832}, {1111, 8454}, {1112, 9228}, {1113, 259}}};
+        {{1110, 8832}, {1111, 8454}, {1112, 9228}, {1113, 259}, {1117, 14080}}};
     for (const Button& button : kButtons) {
         m_ids.push_back(button.id);
         m_tooltips[button.id] = button.tooltipTextId ? LanguageText(button.tooltipTextId) : std::u16string();
     }
+    m_ownFaces[1117] = 14080;
 }

@@ -2,8 +2,8 @@
 #include "visual/StartupWin.h"
 
 #include "core/Text.h"
-#include "platform/Canvas.h"
 #include "language/TextIds.h"
+#include "platform/Canvas.h"
 #include "visual/LanguageText.h"
 #include "visual/MainWin.h"
 #include "visual/PictureButton.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 // A toolbar of 32 by 32 true-colour images (bitmap 113, disabled faces from bitmap 114, white as the
-// mask) whose buttons and tooltips a derived class fills before the toolbar is created.
+// mask; a button may have a bitmap of its own) whose buttons and tooltips a derived class fills before the toolbar is created.
 class CTrueColorToolBar : public platform::ToolBar {
 public:
-    static constexpr int kButtonCount = 4;
+    static constexpr int kButtonCount = 5;
     static constexpr int kToolbarId = 0xE800;
 
     // Fills the buttons, then creates the toolbar docked at the top of the parent.
@@ -25,4 +25,6 @@ protected:
 
     std::vector<unsigned> m_ids;
     std::map<unsigned, std::u16string> m_tooltips;
+    // Buttons whose faces are a bitmap of their own (normal and disabled side by side), by command id.
+    std::map<unsigned, int> m_ownFaces;
 };

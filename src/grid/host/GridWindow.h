@@ -52,16 +52,17 @@ protected:
     void OnScroll(const platform::ScrollEvent& event) override;
     std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
 
+    // A key that moves the selection; false for any other key.
+    bool MoveSelection(int key);
+    // Tells the parent and the strip when the selected row is no longer the one they know.
+    void SelectionChanged();
+
 private:
     void ButtonDown(platform::Point point);
     void DoubleClick(platform::Point point);
     // Sorts by the header's column: ascending, or the other way when it is the column sorted by now.
     void SortBy(const CTableHeader& header);
     void SortAsChosen();
-    // A key that moves the selection; false for any other key.
-    bool MoveSelection(int key);
-    // Tells the parent and the strip when the selected row is no longer the one they know.
-    void SelectionChanged();
 
     CTableGrid m_grid;
     const tableRow* m_reportedRow = nullptr;

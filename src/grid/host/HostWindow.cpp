@@ -75,6 +75,7 @@ std::intptr_t CHostWindow::OnMessage(unsigned message, std::intptr_t first, std:
         PostToParent(message, first, second);
         return 0;
     case UM_GRID_SELCHANGE:
+    case UM_GRID_CELL_CHANGED:
         return SendToParent(message, first, second);
     case UM_STRIP_KEY:
         return OnStripKey(platform::LowWord(second), static_cast<int>(first), platform::HighWord(second)) ? 1

@@ -69,6 +69,8 @@ public:
     // the selected row's top, or the last (first) row; with none selected, to the first row.
     void SelectPage(bool down, int pageHeight);
     tableRow* SelectedRow() const { return m_selectedRow; }
+    // Selects the row (none for nullptr).
+    void Select(tableRow* row);
     void SetRowSelected(tableRow& row, bool selected);
 
     // The text of the row's cell under the column, empty when the row has none.
@@ -107,7 +109,6 @@ private:
     template <class Visit> void WalkVisibleRows(int bottom, Visit visit);
     void PlaceHeaders();
     void Unselect();
-    void Select(tableRow* row);
     void DrawSortArrow(platform::Canvas& canvas, const CTableHeader& header) const;
 
     platform::Font m_font;

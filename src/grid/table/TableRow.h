@@ -29,6 +29,9 @@ struct tableRow {
     }
     // The cell under the column with this id, or none.
     const CTableCel* CellOf(int columnId) const;
+    CTableCel* CellOf(int columnId) {
+        return const_cast<CTableCel*>(static_cast<const tableRow&>(*this).CellOf(columnId));
+    }
     // Sets the height of the row and of its cells.
     void SetHeight(int newHeight);
     void SetColour(Colour colour);

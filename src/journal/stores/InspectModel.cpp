@@ -205,6 +205,14 @@ void CInspectModel::Store(int id_journal, const InspectInfo& inspect,
 bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& rows, const UserFieldValues& values,
                                const InspectInfo& inspect, const std::vector<NewHousing>& newHousings) {
     CJournalCommand command(u"Add Inspect");
+    AddInspect(command, rows, values, inspect, newHousings);
+    command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
+    return command.Commit();
+}
+
+void CInspectModel::AddInspect(CJournalCommand& command, const std::vector<InspectHousingInfo>& rows,
+                               const UserFieldValues& values, const InspectInfo& inspect,
+                               const std::vector<NewHousing>& newHousings) {
     const std::vector<InspectHousingInfo> housings = WithNewHousings(command, rows, newHousings);
     CAddInspectOperation operation;
     operation.content.id_family = inspect.id_family;
@@ -220,8 +228,14 @@ bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& rows, cons
         m_byFamily[stored.id_family].push_back(id_journal);
         OfferLatest(stored.id_family, id_journal, false);
     });
-    command.FireAfterCommit(EVENT_INSPECTIONS_CHANGED);
-    return command.Commit();
+}
+
+int CInspectModel::LatestInspectionOf(int id_family) const {
+    const auto latest = m_latest.find(id_family);
+    if (latest == m_latest.end())
+        return 0;
+    const auto entry = m_entries.find(latest->second);
+    return entry != m_entries.end() && entry->second.present ? latest->second : 0;
 }
 
 ChangeResult CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,

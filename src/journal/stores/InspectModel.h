@@ -37,6 +37,13 @@ public:
     // stored in the same command, so a cancelled or failed save leaves none of them behind.
     bool AddInspect(const std::vector<InspectHousingInfo>& housings, const UserFieldValues& values,
                     const InspectInfo& inspect, const std::vector<NewHousing>& newHousings = {});
+    // The same inside the caller's command (a yard round adds many): the store changes when that command
+    // commits, and the caller fires EVENT_INSPECTIONS_CHANGED.
+    void AddInspect(CJournalCommand& command, const std::vector<InspectHousingInfo>& housings,
+                    const UserFieldValues& values, const InspectInfo& inspect,
+                    const std::vector<NewHousing>& newHousings = {});
+    // The family's latest inspection (its date the latest, the first read among equal dates); 0: none.
+    int LatestInspectionOf(int id_family) const;
     ChangeResult UpdateInspect(const UserFieldValues& values, int id_journal,
                                const std::vector<InspectHousingInfo>& housings, const InspectInfo& inspect,
                                const std::vector<NewHousing>& newHousings = {});

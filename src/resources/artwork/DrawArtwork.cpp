@@ -164,6 +164,45 @@ Bitmap Toolbar(int width) {
     return bitmap;
 }
 
+// A sheet of the journal with a honeycomb cell and an arrow turning back to it: the last inspection
+// once more. Normal face at the left, the disabled one beside it.
+void RepeatFace(Canvas& canvas, int left) {
+    canvas.SetPen({Rgb(120, 100, 70), 1});
+    canvas.SetBrush({kWax});
+    canvas.Rectangle({left + 4, 3, left + 22, 27});
+    canvas.SetPen({Rgb(190, 170, 130), 1});
+    for (int y = 9; y < 25; y += 4)
+        canvas.Line(left + 7, y, left + 19, y);
+    HoneycombCell(canvas, left + 13, 10, 4, kHoney, kDarkHoney);
+    const platform::Color arrow = Rgb(40, 120, 60);
+    canvas.SetPen({arrow, 3});
+    canvas.MoveTo(left + 16, 29);
+    canvas.LineTo(left + 26, 29);
+    canvas.LineTo(left + 28, 25);
+    canvas.LineTo(left + 28, 17);
+    canvas.SetPen({arrow, 1});
+    canvas.SetBrush({arrow});
+    canvas.Polygon({{left + 24, 18}, {left + 31, 18}, {left + 28, 12}});
+}
+
+Bitmap RepeatButton() {
+    Bitmap bitmap(64, 32);
+    {
+        Canvas canvas(bitmap);
+        canvas.SetAntialias(true);
+        RepeatFace(canvas, 0);
+    }
+    Bitmap disabled(32, 32);
+    {
+        Canvas canvas(disabled);
+        canvas.SetAntialias(true);
+        RepeatFace(canvas, 0);
+    }
+    GreyOut(disabled);
+    Canvas(bitmap).DrawBitmap(disabled, 32, 0);
+    return bitmap;
+}
+
 Bitmap ListBullet() {
     Bitmap bitmap(16, 16);
     Canvas canvas(bitmap);
@@ -216,6 +255,7 @@ int main(int argc, char** argv) {
     Save(WindowButton(true), "bitmap/130.png");
     Save(WindowButton(false), "bitmap/131.png");
     Save(ListBullet(), "bitmap/134.png");
+    Save(RepeatButton(), "bitmap/14080.png");
     Save(CardPicture(), "bitmap/135.png");
     Save(Icon(32), "icon/128.png");
     for (const int size : kDesktopIconSizes)

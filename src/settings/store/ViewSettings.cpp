@@ -73,6 +73,7 @@ CRecordViewSettings::CRecordViewSettings()
                                   {u"check_ambrosia", 10, 105, text_id::kRecordSwitchAmbrosia, false},
                                   {u"check_diseases", 215, 105, text_id::kRecordSwitchDiseases, true},
                                   {u"check_note", 10, 125, text_id::kNoteSwitch, true},
+                                  {u"check_round_prefilled", 215, 125, text_id::kRoundPrefilledSwitch, true},
                               },
                               200) {
     Build();

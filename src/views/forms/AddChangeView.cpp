@@ -89,7 +89,8 @@ void CAddChangeView::Rebuild(BuildFrom source) {
     Form().AddItem(std::make_unique<CHeaderItem>(LanguageText(m_kind.title)));
     AddRows();
     m_switches.reset();
-    if (fromJournal || !m_form.FocusRow(focusedId))
+    const bool focusKept = !fromJournal && m_form.FocusRow(focusedId);
+    if (!focusKept && !(fromJournal && StartRow() != 0 && m_form.FocusRow(StartRow())))
         m_form.FocusFirstRow();
     m_form.ContentChanged();
 }

@@ -69,6 +69,8 @@ protected:
     static ChangeResult StoredIf(bool stored) { return stored ? ChangeResult::Stored : ChangeResult::Failed; }
     // Whether the journal holds the record the form changes (or, for an add form, adds to).
     virtual bool RecordExists() const { return true; }
+    // The row the caret starts in when the form is built from the journal; 0: the first row.
+    virtual int StartRow() const { return 0; }
     // The settings group whose switches hide rows; none for forms without switches.
     virtual Owned<ISetting> Switches() { return nullptr; }
     // A drawn push button of a section row was pressed.

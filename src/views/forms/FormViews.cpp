@@ -5,6 +5,7 @@
 #include "views/forms/InspectForms.h"
 #include "views/forms/PointForms.h"
 #include "views/forms/QueenBeeForms.h"
+#include "views/round/YardRoundView.h"
 
 namespace {
 template <class Form> RightHandViewFactory Make() {
@@ -21,4 +22,6 @@ void PlugFormViews(RightHandViewCatalogue& catalogue) {
     catalogue.Set(RightHandSlot::ChangeInspect, Make<CChangeInspectView>());
     catalogue.Set(RightHandSlot::AddQueenBee, Make<CAddQueenBeeView>());
     catalogue.Set(RightHandSlot::ChangeQueenBee, Make<CChangeQueenBeeView>());
+    catalogue.Set(RightHandSlot::RepeatInspect, Make<CRepeatInspectView>());
+    catalogue.Set(RightHandSlot::YardRound, Make<CYardRoundView>());
 }

@@ -2,6 +2,7 @@
 #include "views/forms/InspectForms.h"
 
 #include "Database/operations/UserFieldValues.h"
+#include "core/Clock.h"
 #include "core/Date.h"
 #include "core/Text.h"
 #include "grid/editor/EditItem.h"
@@ -12,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "settings/store/ViewSettings.h"
 #include "views/dialogs/AddHousingDialog.h"
+#include "views/forms/InspectRanges.h"
 #include "views/journal/Navigation.h"
 #include "visual/LanguageText.h"
 
@@ -21,16 +23,7 @@ namespace {
 constexpr int kQueenStates = 4;
 constexpr int kDiseases = 33;
 
-// What a colony's figures can sensibly be: frames in the nest (a multi-box hive holds sixty or so),
-// its strength in seams of bees between them, sheets of foundation and frames of bee bread, kilograms
-// of honey extracted and of feed; per hive the honey and the marketable honey in kilograms and the
-// frames of brood.
-constexpr NumberRange kFrames{0, 100};
-constexpr NumberRange kStrength{0, 100};
-constexpr NumberRange kFoundation{0, 100};
-constexpr NumberRange kBeeBread{0, 100};
-constexpr NumberRange kKilograms{0, 1000};
-constexpr NumberRange kBroodFrames{0, 100};
+using namespace inspect_range;
 
 TextId Caption(int offset) {
     return text_id::kColumnBase + static_cast<TextId>(offset);
@@ -169,11 +162,14 @@ std::vector<NewHousing> CAddChangeInspectView::NewHousings() const {
 }
 
 CAddInspectView::CAddInspectView(NavigationState* state)
-    : CAddChangeInspectView(state, {NAV_ADD_INSPECT,
-                                    11,
-                                    false,
-                                    text_id::kAddInspection,
-                                    {EVENT_HOUSINGS_CHANGED, EVENT_INSPECTION_VIEW_SETTINGS}}) {}
+    : CAddInspectView(state, {NAV_ADD_INSPECT,
+                              11,
+                              false,
+                              text_id::kAddInspection,
+                              {EVENT_HOUSINGS_CHANGED, EVENT_INSPECTION_VIEW_SETTINGS}}) {}
+
+CAddInspectView::CAddInspectView(NavigationState* state, FormKind kind)
+    : CAddChangeInspectView(state, std::move(kind)) {}
 
 ChangeResult CAddInspectView::Store() {
     // The record id of the add form is the family's.
@@ -188,8 +184,8 @@ CChangeInspectView::CChangeInspectView(NavigationState* state)
                                     text_id::kChangeInspection,
                                     {EVENT_HOUSINGS_CHANGED, EVENT_INSPECTION_VIEW_SETTINGS}}) {}
 
-void CChangeInspectView::LoadValues() {
-    const InspectInfo inspect = GetInspectModel()->GetInspect(RecordId());
+void CAddChangeInspectView::LoadInspect(int id_journal) {
+    const InspectInfo inspect = GetInspectModel()->GetInspect(id_journal);
     auto& values = Values();
     values[kDateRow] = FormatDate(inspect.date);
     for (const auto& [row, number] :
@@ -201,7 +197,7 @@ void CChangeInspectView::LoadValues() {
     values[kNoteRow] = inspect.note;
     LoadUserValues(USER_FIELDS_INSPECTION, inspect.id_record);
     std::vector<HousingBlock> blocks;
-    for (const InspectHousingInfo& housing : GetInspectModel()->GetInspectHousings(RecordId())) {
+    for (const InspectHousingInfo& housing : GetInspectModel()->GetInspectHousings(id_journal)) {
         const int n = static_cast<int>(blocks.size()) + 1;
         blocks.push_back({housing.id_housing, housing.name, {}});
         for (const auto& [row, number] :
@@ -212,6 +208,27 @@ void CChangeInspectView::LoadValues() {
             values[BlockRow(n, row)] = text::FromInt(number);
     }
     SetBlocks(std::move(blocks));
+}
+
+CRepeatInspectView::CRepeatInspectView(NavigationState* state)
+    : CAddInspectView(state, {NAV_REPEAT_INSPECT,
+                              15,
+                              false,
+                              text_id::kRepeatInspection,
+                              {EVENT_HOUSINGS_CHANGED, EVENT_INSPECTION_VIEW_SETTINGS}}) {}
+
+void CRepeatInspectView::LoadValues() {
+    // A family without an inspection (the menu and the toolbar offer none) starts as a plain new one.
+    if (const int latest = GetInspectModel()->LatestInspectionOf(RecordId()))
+        LoadInspect(latest);
+    else
+        SetBlocks({});
+    Values()[kDateRow] = FormatDate(Now());
+    Values()[kNoteRow].clear();
+}
+
+void CChangeInspectView::LoadValues() {
+    LoadInspect(RecordId());
 }
 
 bool CChangeInspectView::RecordExists() const {

@@ -62,6 +62,8 @@ protected:
     std::vector<InspectHousingInfo> RowsAsHousings() const;
     // The new housings of the blocks, by their place among the housing rows.
     std::vector<NewHousing> NewHousings() const;
+    // Fills the values and the housing blocks from a stored inspection.
+    void LoadInspect(int id_journal);
 
 private:
     void AddBlock(int n, const HousingBlock& block);
@@ -72,14 +74,27 @@ private:
 };
 
 // An inspection of the family that is the record id.
-class CAddInspectView final : public CAddChangeInspectView {
+class CAddInspectView : public CAddChangeInspectView {
 public:
     explicit CAddInspectView(NavigationState* state);
 
 protected:
+    CAddInspectView(NavigationState* state, FormKind kind);
     void LoadValues() override { SetBlocks({}); }
     ChangeResult Store() override;
     bool RecordExists() const override { return FamilyExists(RecordId()); }
+};
+
+// A new inspection of the family that is the record id, starting as a copy of its latest one: the
+// figures, choices, user fields and hives with their figures, dated today, without its note; the caret
+// waits in the first figure. Nothing is stored until Save.
+class CRepeatInspectView final : public CAddInspectView {
+public:
+    explicit CRepeatInspectView(NavigationState* state);
+
+protected:
+    void LoadValues() override;
+    int StartRow() const override { return kFrameRow; }
 };
 
 class CChangeInspectView final : public CAddChangeInspectView {

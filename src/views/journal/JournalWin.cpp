@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/journal/JournalWin.h"
 
+#include "journal/stores/InspectModel.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "language/TextIds.h"
+#include "platform/Shortcut.h"
 #include "settings/store/SettingsManager.h"
 #include "settings/window/SettingsVisualComponent.h"
 #include "views/journal/JournalWindowLocator.h"
@@ -30,6 +32,7 @@ void CJournalWin::OnCreate() {
     if (m_view)
         m_view->Create(*this);
     m_toolbar.Create(*this);
+    platform::AddWindowShortcut(*this, 'R', platform::MOD_CTRL, kRepeatInspectionCommand);
     m_toolbar.EnableButton(kHousingManagerCommand, static_cast<bool>(m_dialogs.housingManager));
     m_toolbar.EnableButton(kQueenBeeManagerCommand, static_cast<bool>(m_dialogs.queenBeeManager));
     UpdateToolbar();
@@ -37,6 +40,12 @@ void CJournalWin::OnCreate() {
 
 void CJournalWin::UpdateToolbar() {
     m_toolbar.EnableButton(kNewInspectionCommand, m_view && m_view->SelectedFamily() != 0);
+    m_toolbar.EnableButton(kRepeatInspectionCommand, FamilyToRepeat() != 0);
+}
+
+int CJournalWin::FamilyToRepeat() const {
+    const int family = m_view ? m_view->SelectedFamily() : 0;
+    return family != 0 && GetInspectModel()->LatestInspectionOf(family) != 0 ? family : 0;
 }
 
 void CJournalWin::OnDestroy() {
@@ -58,7 +67,8 @@ std::intptr_t CJournalWin::OnMessage(unsigned message, std::intptr_t first, std:
     if (m_view)
         m_view->OnMessage(message, first, second);
     // The tree tells its selection, kept or lost, with a command.
-    if (message == platform::WM_COMMAND)
+    // A form that stored an inspection navigates on: a family may now have one to repeat.
+    if (message == platform::WM_COMMAND || message == UM_NAVIGATE)
         UpdateToolbar();
     if (message == UM_QUEEN_BEE_MANAGER) {
         OpenQueenBeeManager(static_cast<int>(first), static_cast<int>(second));
@@ -93,6 +103,10 @@ void CJournalWin::OnCommand(int id, int, platform::Window*) {
         // The family of now: the button may not have heard yet of a family deleted meanwhile.
         if (const int family = m_view ? m_view->SelectedFamily() : 0)
             SendMsg(UM_NAVIGATE, NAV_ADD_INSPECT, family);
+        break;
+    case kRepeatInspectionCommand:
+        if (const int family = FamilyToRepeat())
+            SendMsg(UM_NAVIGATE, NAV_REPEAT_INSPECT, family);
         break;
     case kQueenBeeManagerCommand:
         OpenQueenBeeManager(0, 0);

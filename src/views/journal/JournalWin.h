@@ -15,6 +15,9 @@ public:
     static constexpr int kNewInspectionCommand = 1111;
     static constexpr int kQueenBeeManagerCommand = 1112;
     static constexpr int kSettingsCommand = 1113;
+    // The add-inspection form of the selected family filled from its latest inspection (also Ctrl+R);
+    // enabled while a family with an inspection is selected.
+    static constexpr int kRepeatInspectionCommand = 1117;
 
     CJournalWin(IJournalViewList* views, JournalDialogs dialogs);
     ~CJournalWin() override;
@@ -35,6 +38,8 @@ private:
     IJournalView* ChooseView() const;
     // The queen bee manager on a record (QueenBeeManagerPreset and id), or without a preset (0).
     void OpenQueenBeeManager(int preset, int id);
+    // The selected family when it has an inspection to repeat; 0 otherwise.
+    int FamilyToRepeat() const;
     // Enables the buttons that need a selection as the view's selection stands.
     void UpdateToolbar();
 

@@ -19,6 +19,8 @@ enum NavigationAction : int {
     NAV_ADD_QUEEN_BEE = 10,
     NAV_CHANGE_QUEEN_BEE = 11,
     NAV_DELETE_QUEEN_BEE = 12,
+    NAV_REPEAT_INSPECT = 13, // a new inspection of the family, copied from its latest
+    NAV_YARD_ROUND = 14,     // the yard round of the point
 };
 
 // What the selected tree item is.

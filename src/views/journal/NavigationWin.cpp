@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/journal/NavigationWin.h"
 
+#include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "language/TextIds.h"
 #include "platform/PopupMenu.h"
@@ -21,18 +22,22 @@ struct MenuEntry {
     int textId;
     int commandId;
     int action;
+    bool enabled = true;
 };
 
-// The context menu's entries for the kind of the selected item.
-std::vector<MenuEntry> MenuFor(int kind) {
+// The context menu's entries for the selected item. Repeating the last inspection needs one.
+std::vector<MenuEntry> MenuFor(TreeItemKey selected) {
     using namespace text_id;
-    switch (kind) {
+    switch (selected.kind) {
     case KIND_POINT:
         return {{kAddFamily, 4, NAV_ADD_FAMILY},
+                {kYardRound, kYardRound, NAV_YARD_ROUND},
                 {kChangePoint, 3, NAV_CHANGE_POINT},
                 {kDeletePoint, 2, NAV_DELETE_POINT}};
     case KIND_FAMILY:
         return {{kAddInspection, 7, NAV_ADD_INSPECT},
+                {kRepeatInspection, kRepeatInspection, NAV_REPEAT_INSPECT,
+                 GetInspectModel()->LatestInspectionOf(selected.id) != 0},
                 {kAddQueenBee, 8, NAV_ADD_QUEEN_BEE},
                 {kChangeFamily, 5, NAV_CHANGE_FAMILY},
                 {kDeleteFamily, 6, NAV_DELETE_FAMILY}};
@@ -225,17 +230,17 @@ platform::Point CNavigationWin::KeyboardMenuPoint() const {
 }
 
 void CNavigationWin::ShowContextMenu(platform::Point point) {
-    const std::vector<MenuEntry> entries = MenuFor(SelectedKey().kind);
+    const std::vector<MenuEntry> entries = MenuFor(SelectedKey());
     platform::PopupMenu menu;
     for (const MenuEntry& entry : entries)
-        menu.AppendItem(entry.commandId, LanguageText(entry.textId));
+        menu.AppendItem(entry.commandId, LanguageText(entry.textId), entry.enabled);
     if (const int chosen = menu.TrackPopup(*this, ClientToScreen(point)))
         RunMenuCommand(chosen);
 }
 
 void CNavigationWin::RunMenuCommand(int commandId) {
-    for (const MenuEntry& entry : MenuFor(SelectedKey().kind))
-        if (entry.commandId == commandId)
+    for (const MenuEntry& entry : MenuFor(SelectedKey()))
+        if (entry.commandId == commandId && entry.enabled)
             return RunAction(entry.action);
 }
 

@@ -24,8 +24,10 @@ enum class RightHandSlot : std::size_t {
     QueenBeesOfFamily,
     AddQueenBee,
     ChangeQueenBee,
+    RepeatInspect,
+    YardRound,
 };
-inline constexpr std::size_t kRightHandSlotCount = 14;
+inline constexpr std::size_t kRightHandSlotCount = 16;
 
 // Makes the view of one slot; the view keeps the state pointer for its lifetime.
 using RightHandViewFactory = std::function<IViewJournal*(NavigationState* state)>;
