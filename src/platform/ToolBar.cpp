@@ -79,11 +79,17 @@ bool ToolBar::Create(Window& parent, int id, const Images& images, const std::ve
     bar->setIconSize(QSize(images.size, images.size));
     bar->setMovable(false);
     bar->setFloatable(false);
-    for (std::size_t i = 0; i < commandIds.size(); ++i) {
-        QIcon icon(Cut(images.normal, static_cast<int>(i), images.size, images.mask));
-        icon.addPixmap(Cut(images.disabled, static_cast<int>(i), images.size, images.mask), QIcon::Disabled);
+    int shared = 0; // the next face of the shared strips
+    for (const int command : commandIds) {
+        QIcon icon;
+        if (const auto own = images.ownFaces.find(command); own != images.ownFaces.end()) {
+            icon.addPixmap(Cut(own->second, 0, images.size, images.mask));
+            icon.addPixmap(Cut(own->second, 1, images.size, images.mask), QIcon::Disabled);
+        } else {
+            icon.addPixmap(Cut(images.normal, shared, images.size, images.mask));
+            icon.addPixmap(Cut(images.disabled, shared++, images.size, images.mask), QIcon::Disabled);
+        }
         QAction* action = bar->addAction(icon, QString());
-        const int command = commandIds[i];
         action->setData(command);
         QObject::connect(action, &QAction::triggered, bar, [this, command] {
             if (Window* owner = GetParent())

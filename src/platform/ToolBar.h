@@ -4,6 +4,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Window.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace platform {
 
 // A flat toolbar docked along the top of its parent, one picture button per command id, cut in order
 // from a strip of square images (the mask colour is transparent; the disabled strip shows disabled
-// buttons). A click sends WM_COMMAND (command id, BN_CLICKED) to the parent; a tooltip asks OnTooltip
-// each time it is shown.
+// buttons); a button with a picture of its own takes it from its own strip of two faces, normal and
+// disabled, and leaves the shared strip's next face to the next button. A click sends WM_COMMAND (command id,
+// BN_CLICKED) to the parent; a tooltip asks OnTooltip each time it is shown.
 class ToolBar : public Window {
 public:
     struct Images {
@@ -20,6 +22,7 @@ public:
         Bitmap disabled;
         int size = 32;
         Color mask = Rgb(255, 255, 255);
+        std::map<int, Bitmap> ownFaces; // by command id
     };
 
     ~ToolBar() override;

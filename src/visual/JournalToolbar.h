@@ -4,8 +4,11 @@
 #include "visual/TrueColorToolBar.h"
 
 // The journal window's toolbar: the housing manager, a new inspection of the selected colony, the
-// queen bee manager and the settings.
+// queen bee manager, the settings and the export of the journal to CSV files.
 class CJournalToolbar final : public CTrueColorToolBar {
+public:
+    static constexpr unsigned kExportCsvCommand = 1115;
+
 protected:
     void FillButtons() override;
 };

@@ -4,9 +4,12 @@
 bool CTrueColorToolBar::Create(platform::Window& parent) {
     m_ids.clear();
     m_tooltips.clear();
+    m_ownBitmaps.clear();
     FillButtons();
-    const platform::ToolBar::Images images{platform::Bitmap::Load(113), platform::Bitmap::Load(114), 32,
-                                           platform::Rgb(255, 255, 255)};
+    platform::ToolBar::Images images{
+        platform::Bitmap::Load(113), platform::Bitmap::Load(114), 32, platform::Rgb(255, 255, 255), {}};
+    for (const auto& [command, bitmap] : m_ownBitmaps)
+        images.ownFaces.emplace(static_cast<int>(command), platform::Bitmap::Load(bitmap));
     return platform::ToolBar::Create(parent, kToolbarId, images,
                                      std::vector<int>(m_ids.begin(), m_ids.end()));
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 // A toolbar of 32 by 32 true-colour images (bitmap 113, disabled faces from bitmap 114, white as the
-// mask) whose buttons and tooltips a derived class fills before the toolbar is created.
+// mask; a button may have a bitmap of its own, its normal and disabled faces side by side) whose
+// buttons and tooltips a derived class fills before the toolbar is created.
 class CTrueColorToolBar : public platform::ToolBar {
 public:
     static constexpr int kButtonCount = 4;
@@ -19,10 +20,11 @@ public:
     const std::vector<unsigned>& GetButtonIds() const { return m_ids; }
 
 protected:
-    // Fills the command ids and the tooltip texts.
+    // Fills the command ids, the tooltip texts and the buttons' own bitmaps.
     virtual void FillButtons() = 0;
     std::u16string OnTooltip(int commandId) override;
 
     std::vector<unsigned> m_ids;
     std::map<unsigned, std::u16string> m_tooltips;
+    std::map<unsigned, int> m_ownBitmaps; // command id -> bitmap id
 };

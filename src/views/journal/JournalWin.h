@@ -15,6 +15,8 @@ public:
     static constexpr int kNewInspectionCommand = 1111;
     static constexpr int kQueenBeeManagerCommand = 1112;
     static constexpr int kSettingsCommand = 1113;
+    // The journal's tables into CSV files in a folder the user picks.
+    static constexpr int kExportCsvCommand = CJournalToolbar::kExportCsvCommand;
 
     CJournalWin(IJournalViewList* views, JournalDialogs dialogs);
     ~CJournalWin() override;
