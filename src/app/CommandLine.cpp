@@ -21,22 +21,25 @@ std::string TextWith(TextId id, const std::string& value) {
     return text::ToUtf8(text);
 }
 
-std::string Usage() {
-    return text::ToUtf8(GetText(text_id::kUsage)) + '\n';
-}
-
 } // namespace
 
+std::string UsageLines() {
+    return text::ToUtf8(GetText(text_id::kUsage)) + '\n' + text::ToUtf8(GetText(text_id::kExportUsage)) +
+           '\n';
+}
+
 VelmorCommand ReadVelmorCommandLine(const std::vector<std::string>& arguments) {
+    if (!arguments.empty() && arguments.front() == "export")
+        return {VelmorCommand::Action::Export, {}, {arguments.begin() + 1, arguments.end()}};
     const auto unknown = std::ranges::find_if(
         arguments, [](const std::string& argument) { return !IsHelp(argument) && argument != "--version"; });
     if (unknown != arguments.end())
-        return {VelmorCommand::Action::Refuse, *unknown};
+        return {VelmorCommand::Action::Refuse, *unknown, {}};
     if (arguments.empty())
         return {};
     if (std::ranges::any_of(arguments, IsHelp))
-        return {VelmorCommand::Action::ShowHelp, {}};
-    return {VelmorCommand::Action::ShowVersion, {}};
+        return {VelmorCommand::Action::ShowHelp, {}, {}};
+    return {VelmorCommand::Action::ShowVersion, {}, {}};
 }
 
 int AnswerCommandLine(const VelmorCommand& command, std::ostream& out, std::ostream& err) {
@@ -44,8 +47,9 @@ int AnswerCommandLine(const VelmorCommand& command, std::ostream& out, std::ostr
     GetLanguageManager()->Init();
     switch (command.action) {
     case VelmorCommand::Action::ShowHelp:
-        out << Usage() << '\n'
+        out << UsageLines() << '\n'
             << text::ToUtf8(GetText(text_id::kHelp)) << "\n\n"
+            << text::ToUtf8(GetText(text_id::kExportHelp)) << "\n\n"
             << TextWith(text_id::kLanguageFolder,
                         std::filesystem::absolute(FindLanguageFolder()).lexically_normal().string())
             << '\n';
@@ -54,9 +58,10 @@ int AnswerCommandLine(const VelmorCommand& command, std::ostream& out, std::ostr
         out << "Velmor " << kProgramVersion << '\n' << text::ToUtf8(GetText(text_id::kLicenceNotice)) << '\n';
         return 0;
     case VelmorCommand::Action::Refuse:
-        err << "velmor: " << TextWith(text_id::kUnknownArgument, command.refused) << '\n' << Usage();
+        err << "velmor: " << TextWith(text_id::kUnknownArgument, command.refused) << '\n' << UsageLines();
         return kExitWrongUsage;
     case VelmorCommand::Action::Run:
+    case VelmorCommand::Action::Export:
         break;
     }
     return 0;

@@ -211,6 +211,28 @@ inline constexpr TextId kRoundPrefilledSwitch = 14084;
 inline constexpr TextId kRoundRowRefused = 14085;
 inline constexpr TextId kRoundNothingTyped = 14086;
 inline constexpr TextId kRoundHivesOf = 14087;
+// Export to CSV: the table menu item, the toolbar's tooltip, the questions where to save, the file
+// kind, column titles of the journal's files, the reasons an export fails, the command line's texts.
+inline constexpr TextId kExportCsvMenu = 13312;
+inline constexpr TextId kExportJournalCsv = 13313;
+inline constexpr TextId kSaveTableCsv = 13314;
+inline constexpr TextId kJournalCsvFolder = 13315;
+inline constexpr TextId kCsvFiles = 13316;
+inline constexpr TextId kNumberColumn = 13317;
+inline constexpr TextId kMotherColumn = 13318;
+inline constexpr TextId kCannotWrite = 13319;
+inline constexpr TextId kNoJournal = 13320;
+inline constexpr TextId kNotAJournal = 13321;
+inline constexpr TextId kCannotReadJournal = 13322;
+inline constexpr TextId kNoSuchPoint = 13323;
+inline constexpr TextId kNoSuchFamily = 13324;
+inline constexpr TextId kExportHelp = 13325;
+inline constexpr TextId kExportUsage = 13326;
+inline constexpr TextId kExportWrote = 13327;
+inline constexpr TextId kNoSuchFolder = 13328;
+inline constexpr TextId kJournalExported = 13329;
+inline constexpr TextId kWrongId = 13330;
+inline constexpr TextId kMotherNumberColumn = 13331;
 
 struct Range {
     TextId first;
@@ -249,6 +271,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {12544, 12546},
     {12800, 12824}, // backups
     {14080, 14087}, // repeating the last inspection, the yard round
+    {13312, 13331}, // export to CSV
 };
 
 } // namespace text_id

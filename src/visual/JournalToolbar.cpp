@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "visual/JournalToolbar.h"
 
+#include "language/TextIds.h"
 #include "visual/LanguageText.h"
 
 #include <array>
@@ -18,4 +19,8 @@ void CJournalToolbar::FillButtons() {
         m_tooltips[button.id] = button.tooltipTextId ? LanguageText(button.tooltipTextId) : std::u16string();
     }
     m_ownFaces[1117] = 14080;
+    // Export to CSV, with a picture of its own.
+    m_ids.push_back(kExportCsvCommand);
+    m_tooltips[kExportCsvCommand] = LanguageText(text_id::kExportJournalCsv);
+    m_ownFaces[kExportCsvCommand] = 13312;
 }

@@ -4,8 +4,12 @@
 #include "visual/TrueColorToolBar.h"
 
 // The journal window's toolbar: the housing manager, a new inspection of the selected colony, the
-// queen bee manager, the settings and the repetition of the selected colony's last inspection.
+// queen bee manager, the settings, the repetition of the selected colony's last inspection and the
+// export of the journal to CSV files.
 class CJournalToolbar final : public CTrueColorToolBar {
+public:
+    static constexpr unsigned kExportCsvCommand = 1115;
+
 protected:
     void FillButtons() override;
 };

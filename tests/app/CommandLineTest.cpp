@@ -54,7 +54,7 @@ Answer AnswerFor(VelmorCommand command) {
 
 } // namespace
 
-TEST(VelmorCommandLine, RunsWithoutArgumentsAnswersItsTwoOptionsAndRefusesAnythingElse) {
+TEST(VelmorCommandLine, RunsWithoutArgumentsAnswersItsTwoOptionsExportsAndRefusesAnythingElse) {
     using Action = VelmorCommand::Action;
     const ReadCase cases[] = {
         {"no arguments", {}, Action::Run, ""},
@@ -66,12 +66,17 @@ TEST(VelmorCommandLine, RunsWithoutArgumentsAnswersItsTwoOptionsAndRefusesAnythi
         {"a file", {"Journal.db"}, Action::Refuse, "Journal.db"},
         {"a toolkit option", {"-platform", "offscreen"}, Action::Refuse, "-platform"},
         {"an unknown argument beside help", {"--help", "x"}, Action::Refuse, "x"},
+        {"an export", {"export", "csv", "--help"}, Action::Export, ""},
+        {"export only first", {"csv", "export"}, Action::Refuse, "csv"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         const VelmorCommand command = ReadVelmorCommandLine(c.arguments);
         EXPECT_EQ(command.action, c.action);
         EXPECT_EQ(command.refused, c.refused);
+        if (c.action == Action::Export) {
+            EXPECT_EQ(command.exporting, (std::vector<std::string>{"csv", "--help"}));
+        }
     }
 }
 
@@ -80,21 +85,23 @@ TEST(VelmorCommandLine, HelpNamesTheLanguageFolderItReadsAndTouchesNothing) {
     fs::copy(fs::path(VELMOR_SOURCE_DIR) / "Lang", "Lang");
     FreshLanguageManager languages;
 
-    const Answer answer = AnswerFor({VelmorCommand::Action::ShowHelp, {}});
+    const Answer answer = AnswerFor({VelmorCommand::Action::ShowHelp, {}, {}});
 
     EXPECT_EQ(answer.exitCode, 0);
     // The folder is named in full, though the program reads it relative to the working directory.
-    EXPECT_EQ(answer.out, Utf8Text(text_id::kUsage) + "\n\n" + Utf8Text(text_id::kHelp) + "\n\n" +
+    EXPECT_EQ(answer.out, Utf8Text(text_id::kUsage) + "\n" + Utf8Text(text_id::kExportUsage) + "\n\n" +
+                              Utf8Text(text_id::kHelp) + "\n\n" + Utf8Text(text_id::kExportHelp) + "\n\n" +
                               Utf8TextWith(text_id::kLanguageFolder, (fs::current_path() / "Lang").string()) +
                               "\n");
     EXPECT_NE(answer.out.find("--version"), std::string::npos);
+    EXPECT_NE(answer.out.find("export csv [--point"), std::string::npos);
     EXPECT_EQ(answer.err, "");
     // Neither a journal nor the table layout was made.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(VelmorCommandLine, VersionIsTheProjectVersionWithTheLicence) {
-    const Answer answer = AnswerFor({VelmorCommand::Action::ShowVersion, {}});
+    const Answer answer = AnswerFor({VelmorCommand::Action::ShowVersion, {}, {}});
 
     EXPECT_EQ(answer.exitCode, 0);
     EXPECT_EQ(answer.out,
@@ -104,10 +111,10 @@ TEST(VelmorCommandLine, VersionIsTheProjectVersionWithTheLicence) {
 }
 
 TEST(VelmorCommandLine, ARefusedArgumentIsNamedWithTheUsageOnStandardError) {
-    const Answer answer = AnswerFor({VelmorCommand::Action::Refuse, "--journal"});
+    const Answer answer = AnswerFor({VelmorCommand::Action::Refuse, "--journal", {}});
 
     EXPECT_EQ(answer.exitCode, kExitWrongUsage);
     EXPECT_EQ(answer.out, "");
     EXPECT_EQ(answer.err, "velmor: " + Utf8TextWith(text_id::kUnknownArgument, "--journal") + "\n" +
-                              Utf8Text(text_id::kUsage) + "\n");
+                              Utf8Text(text_id::kUsage) + "\n" + Utf8Text(text_id::kExportUsage) + "\n");
 }

@@ -45,6 +45,9 @@ bool CGridWindow::OnMouse(const platform::MouseEvent& event) {
     case platform::WM_LBUTTONDBLCLK:
         DoubleClick(point);
         return true;
+    case platform::WM_RBUTTONDOWN:
+        RightButtonDown(point);
+        return true;
     case platform::WM_MOUSEWHEEL:
         m_grid.Wheel(event.wheelDelta, point);
         Invalidate();
@@ -105,9 +108,35 @@ void CGridWindow::DoubleClick(platform::Point point) {
         PostToParent(UM_GRID_DBLCLK, GetId(), row->id);
 }
 
+void CGridWindow::RightButtonDown(platform::Point point) {
+    SetFocus();
+    const platform::Rect area = m_grid.GetRect();
+    const platform::Point inGrid{point.x - area.left, point.y - area.top};
+    if (tableRow* row = m_grid.Drawer().HitRow(inGrid.x, inGrid.y); row && row != m_grid.SelectedRow()) {
+        m_grid.Drawer().SelectAt(inGrid.x, inGrid.y);
+        SelectionChanged();
+        Invalidate();
+    }
+    if (m_menuRequest)
+        m_menuRequest(*this, ClientToScreen(point));
+}
+
+void CGridWindow::KeyboardMenu() {
+    const platform::Rect area = m_grid.GetRect();
+    const tableRow* row = m_grid.SelectedRow();
+    const int top = m_grid.Drawer().BandHeight();
+    const int y = row && row->y >= top && row->y < area.Height() ? row->y + row->height / 2 : top;
+    m_menuRequest(*this, ClientToScreen({area.left + area.Width() / 4, area.top + y}));
+}
+
 bool CGridWindow::OnKey(const platform::KeyEvent& event) {
     if (event.kind != platform::WM_KEYDOWN)
         return false;
+    if (m_menuRequest && (event.key == platform::VK_APPS ||
+                          (event.key == platform::VK_F1 + 9 && event.modifiers == platform::MOD_SHIFT))) {
+        KeyboardMenu();
+        return true;
+    }
     if (event.key == platform::VK_RETURN) {
         const tableRow* row = m_grid.SelectedRow();
         if (row)

@@ -4,6 +4,8 @@
 #include "grid/host/HostWindow.h"
 #include "grid/table/TableGrid.h"
 
+#include <functional>
+
 // A child window filled by one table grid (above its button strip, when it has one): paints it, gives
 // it the pointer, the mouse, the wheel, the keys that move the selection (Up, Down, PageUp, PageDown,
 // Home, End; the selected row is scrolled into view), the scroll bars and the 10-millisecond timer of
@@ -38,6 +40,11 @@ public:
         Invalidate();
     }
 
+    // Who shows the table's menu at a point of the screen: asked on a right press (after the row under it
+    // is selected), the menu key or Shift+F10. Without one the grid has no menu.
+    using MenuRequest = std::function<void(CGridWindow& grid, platform::Point screenPoint)>;
+    void SetMenuRequest(MenuRequest request) { m_menuRequest = std::move(request); }
+
     CTableGrid& Grid() { return m_grid; }
     tableRow* SelectedRow() const { return m_grid.SelectedRow(); }
 
@@ -60,6 +67,9 @@ protected:
 private:
     void ButtonDown(platform::Point point);
     void DoubleClick(platform::Point point);
+    void RightButtonDown(platform::Point point);
+    // The menu from the keyboard: at the selected row, else at the top of the rows.
+    void KeyboardMenu();
     // Sorts by the header's column: ascending, or the other way when it is the column sorted by now.
     void SortBy(const CTableHeader& header);
     void SortAsChosen();
@@ -68,4 +78,5 @@ private:
     const tableRow* m_reportedRow = nullptr;
     int m_orderTable = 0;
     int m_defaultSortColumn = 0;
+    MenuRequest m_menuRequest;
 };

@@ -164,8 +164,46 @@ Bitmap Toolbar(int width) {
     return bitmap;
 }
 
+// Export to CSV: a ruled sheet of rows and columns with an arrow leading out of it.
+Bitmap ExportCsvFace() {
+    Bitmap bitmap(32, 32);
+    Canvas canvas(bitmap);
+    canvas.SetAntialias(true);
+    canvas.SetPen({Rgb(120, 120, 120), 1});
+    canvas.SetBrush({Rgb(254, 254, 254)});
+    canvas.Rectangle({3, 3, 22, 29});
+    canvas.FillRect({4, 4, 22, 9}, kHoney);
+    canvas.SetPen({Rgb(150, 150, 150), 1});
+    for (int y = 14; y < 29; y += 5)
+        canvas.Line(4, y, 21, y);
+    canvas.Line(10, 9, 10, 28);
+    canvas.Line(16, 9, 16, 28);
+    canvas.SetPen({Rgb(40, 140, 60), 3});
+    canvas.Line(15, 21, 26, 21);
+    canvas.SetPen({Rgb(40, 140, 60), 1});
+    canvas.SetBrush({Rgb(40, 140, 60)});
+    canvas.Polygon({{24, 15}, {31, 21}, {24, 27}});
+    return bitmap;
+}
+
+// A button's own strip: its normal face, then its disabled face.
+Bitmap OwnFaces(const Bitmap& face) {
+    Bitmap disabled(face.Width(), face.Height()); // copies share pixels: a picture of its own
+    for (int y = 0; y < face.Height(); ++y)
+        for (int x = 0; x < face.Width(); ++x)
+            disabled.SetPixel(x, y, face.GetPixel(x, y));
+    GreyOut(disabled);
+    Bitmap strip(face.Width() * 2, face.Height());
+    for (int y = 0; y < face.Height(); ++y)
+        for (int x = 0; x < face.Width(); ++x) {
+            strip.SetPixel(x, y, face.GetPixel(x, y));
+            strip.SetPixel(face.Width() + x, y, disabled.GetPixel(x, y));
+        }
+    return strip;
+}
+
 // A sheet of the journal with a honeycomb cell and an arrow turning back to it: the last inspection
-// once more. Normal face at the left, the disabled one beside it.
+// once more.
 void RepeatFace(Canvas& canvas, int left) {
     canvas.SetPen({Rgb(120, 100, 70), 1});
     canvas.SetBrush({kWax});
@@ -186,21 +224,13 @@ void RepeatFace(Canvas& canvas, int left) {
 }
 
 Bitmap RepeatButton() {
-    Bitmap bitmap(64, 32);
+    Bitmap face(32, 32);
     {
-        Canvas canvas(bitmap);
+        Canvas canvas(face);
         canvas.SetAntialias(true);
         RepeatFace(canvas, 0);
     }
-    Bitmap disabled(32, 32);
-    {
-        Canvas canvas(disabled);
-        canvas.SetAntialias(true);
-        RepeatFace(canvas, 0);
-    }
-    GreyOut(disabled);
-    Canvas(bitmap).DrawBitmap(disabled, 32, 0);
-    return bitmap;
+    return OwnFaces(face);
 }
 
 Bitmap ListBullet() {
@@ -257,6 +287,7 @@ int main(int argc, char** argv) {
     Save(ListBullet(), "bitmap/134.png");
     Save(RepeatButton(), "bitmap/14080.png");
     Save(CardPicture(), "bitmap/135.png");
+    Save(OwnFaces(ExportCsvFace()), "bitmap/13312.png");
     Save(Icon(32), "icon/128.png");
     for (const int size : kDesktopIconSizes)
         Save(Icon(size), "icon/desktop/" + std::to_string(size) + ".png");

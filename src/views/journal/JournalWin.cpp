@@ -9,6 +9,7 @@
 #include "settings/window/SettingsVisualComponent.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/Navigation.h"
+#include "views/tables/TableExport.h"
 #include "visual/LanguageText.h"
 #include "visual/VisualComponent.h"
 
@@ -114,6 +115,9 @@ void CJournalWin::OnCommand(int id, int, platform::Window*) {
     case kSettingsCommand:
         if (IVisualComponent* settings = FindSettingsVisualComponent())
             settings->Show();
+        break;
+    case kExportCsvCommand:
+        SaveJournalAsCsv(*this);
         break;
     default:
         break;

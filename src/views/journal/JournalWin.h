@@ -18,6 +18,8 @@ public:
     // The add-inspection form of the selected family filled from its latest inspection (also Ctrl+R);
     // enabled while a family with an inspection is selected.
     static constexpr int kRepeatInspectionCommand = 1117;
+    // The journal's tables into CSV files in a folder the user picks.
+    static constexpr int kExportCsvCommand = CJournalToolbar::kExportCsvCommand;
 
     CJournalWin(IJournalViewList* views, JournalDialogs dialogs);
     ~CJournalWin() override;

@@ -83,7 +83,7 @@ std::u16string FamilyCell(int column, const FamilyInfo& family, int id_family, c
 // Besides its own settings and the queen bees and inspections behind its summaries, the table follows
 // the families themselves, so a family renamed in the tree shows its new name.
 CViewFamilies::CViewFamilies(NavigationState* state)
-    : CViewTable(state, {NAV_ADD_FAMILY, true, NAV_CHANGE_FAMILY, NAV_DELETE_FAMILY},
+    : CViewTable(state, {NAV_ADD_FAMILY, true, NAV_CHANGE_FAMILY, NAV_DELETE_FAMILY, "families"},
                  {EVENT_FAMILY_VIEW_SETTINGS, EVENT_QUEEN_BEES_CHANGED, EVENT_INSPECTIONS_CHANGED,
                   EVENT_FAMILIES_CHANGED}) {
     GridWindow().KeepOrderAs(kNameColumn, kNameColumn);

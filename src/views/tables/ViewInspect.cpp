@@ -8,6 +8,7 @@
 #include "language/TextIds.h"
 #include "settings/store/ViewSettings.h"
 #include "views/tables/TableColumns.h"
+#include "views/tables/TableMenu.h"
 #include "visual/LanguageText.h"
 
 #include <algorithm>
@@ -107,10 +108,11 @@ std::int64_t EndOfDay(std::int64_t instant) {
 } // namespace
 
 CViewInspect::CViewInspect(NavigationState* state)
-    : CViewTable(state, {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT},
+    : CViewTable(state, {NAV_ADD_INSPECT, true, NAV_CHANGE_INSPECT, NAV_DELETE_INSPECT, "inspections"},
                  {EVENT_HOUSINGS_CHANGED}) {
     GridWindow().KeepOrderAs(kDateColumn, kDateColumn);
     m_housings.KeepOrderAs(kHousingNameColumn, kHousingNameColumn);
+    GiveTableMenu(m_housings, "hives");
 }
 
 void CViewInspect::Fill(CTableDrawer& drawer) {

@@ -14,7 +14,7 @@ constexpr ColumnSpec kColumns[] = {
 } // namespace
 
 CViewPoints::CViewPoints(NavigationState* state)
-    : CViewTable(state, {NAV_ADD_POINT, false, NAV_CHANGE_POINT, NAV_DELETE_POINT},
+    : CViewTable(state, {NAV_ADD_POINT, false, NAV_CHANGE_POINT, NAV_DELETE_POINT, "points"},
                  {EVENT_POINTS_CHANGED, EVENT_POINT_VIEW_SETTINGS}) {
     // The points stand in the order they were added until the user sorts them.
     GridWindow().KeepOrderAs(kNameColumn, 0);

@@ -6,6 +6,7 @@
 #include "views/journal/DeleteQuestions.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/ViewMessages.h"
+#include "views/tables/TableMenu.h"
 #include "visual/LanguageText.h"
 
 CViewTable::CViewTable(NavigationState* state, Commands commands, std::vector<int> events)
@@ -13,7 +14,9 @@ CViewTable::CViewTable(NavigationState* state, Commands commands, std::vector<in
       m_grid({{kAddButton, LanguageText(text_id::kAdd), false},
               {kChangeButton, LanguageText(text_id::kChange), true},
               {kDeleteButton, LanguageText(text_id::kDelete), true}}),
-      m_refill(*this, std::move(events)) {}
+      m_refill(*this, std::move(events)) {
+    GiveTableMenu(m_grid, commands.fileName);
+}
 
 CViewTable::~CViewTable() {
     Destroy();

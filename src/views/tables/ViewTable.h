@@ -10,8 +10,8 @@
 // A browsing table of the journal tab: a grid window filling the view, its records above a strip of
 // add, change and delete buttons. The buttons turn into navigation actions; change and delete act on the
 // selected row and are enabled only while there is one; delete asks first, saying what goes with the
-// record. A row opened (double click, Enter) shows what lies under it. Journal events refill the table
-// once per burst.
+// record. A row opened (double click, Enter) shows what lies under it. The table's menu (TableMenu) opens
+// on a right press. Journal events refill the table once per burst.
 class CViewTable : public CEmptyViewJournal {
 public:
     static constexpr int kAddButton = 12321;
@@ -25,6 +25,7 @@ public:
         bool addForCurrentId; // the add action carries the current id (the point or the family)
         int change;
         int remove;
+        const char* fileName; // the name its files are offered under (export), without extension
     };
 
     ~CViewTable() override;
