@@ -69,8 +69,9 @@ xdotool type --delay 50 "4"
 sleep 0.3
 import -window "$journal" "$shots/e2e-yard-round.png"
 xdotool key ctrl+Return
-wait_for test "$(rows 'SELECT COUNT(*) FROM journal')" = 3 ||
-  fail "the round is not on the file: $(rows 'SELECT * FROM journal')"
+# Asked anew at each try: the save runs while the script waits.
+round_stored() { [ "$(rows 'SELECT COUNT(*) FROM journal')" = 3 ]; }
+wait_for round_stored || fail "the round is not on the file: $(rows 'SELECT * FROM journal')"
 
 xdotool windowactivate --sync "$journal"
 xdotool key alt+F4
