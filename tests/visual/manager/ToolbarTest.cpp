@@ -22,13 +22,13 @@ protected:
 };
 } // namespace
 
-TEST(JournalToolbarTest, FourButtonsDockedAtTheTopWithTooltipsByTextId) {
+TEST(JournalToolbarTest, FiveButtonsDockedAtTheTopWithTooltipsByTextId) {
     Owner owner;
     ASSERT_TRUE(owner.Create({nullptr, u"", WS_VISIBLE | WS_OVERLAPPEDWINDOW, {0, 0, 600, 400}}));
     CJournalToolbar toolbar;
     ASSERT_TRUE(toolbar.Create(owner));
     test::Pump();
-    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113}));
+    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113, 1115}));
     EXPECT_EQ(toolbar.GetId(), 0xE800);
     EXPECT_EQ(toolbar.GetClientRect().Width(), 600);
     EXPECT_GE(toolbar.GetClientRect().Height(), 32);
@@ -38,6 +38,9 @@ TEST(JournalToolbarTest, FourButtonsDockedAtTheTopWithTooltipsByTextId) {
     EXPECT_EQ(toolbar.TooltipOf(1111), LanguageText(8454)); // a new inspection
     EXPECT_EQ(toolbar.TooltipOf(1113), LanguageText(259));
     EXPECT_EQ(toolbar.TooltipOf(4242), u"");
+    // The export to CSV, with its own picture, after the strip's four.
+    EXPECT_EQ(toolbar.TooltipOf(1115), LanguageText(13313));
+    EXPECT_GT(toolbar.GetButtonRect(1115).left, toolbar.GetButtonRect(1113).left);
 
     const Rect third = toolbar.GetButtonRect(1112);
     ASSERT_FALSE(third.IsEmpty());
