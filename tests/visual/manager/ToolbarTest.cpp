@@ -28,7 +28,7 @@ TEST(JournalToolbarTest, FiveButtonsDockedAtTheTopWithTooltipsByTextId) {
     CJournalToolbar toolbar;
     ASSERT_TRUE(toolbar.Create(owner));
     test::Pump();
-    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113, 1117}));
+    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113, 1117, 1115}));
     EXPECT_EQ(toolbar.GetId(), 0xE800);
     EXPECT_EQ(toolbar.GetClientRect().Width(), 600);
     EXPECT_GE(toolbar.GetClientRect().Height(), 32);
@@ -40,6 +40,9 @@ TEST(JournalToolbarTest, FiveButtonsDockedAtTheTopWithTooltipsByTextId) {
     EXPECT_EQ(toolbar.TooltipOf(1117), LanguageText(14080)); // the last inspection repeated
     EXPECT_FALSE(toolbar.GetButtonRect(1117).IsEmpty());
     EXPECT_EQ(toolbar.TooltipOf(4242), u"");
+    // The export to CSV, with its own picture, after the strip's four.
+    EXPECT_EQ(toolbar.TooltipOf(1115), LanguageText(13313));
+    EXPECT_GT(toolbar.GetButtonRect(1115).left, toolbar.GetButtonRect(1113).left);
 
     const Rect third = toolbar.GetButtonRect(1112);
     ASSERT_FALSE(third.IsEmpty());
