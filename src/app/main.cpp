@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "app/ExportPdf.h"
 #include "app/Run.h"
 #include "grid/layout/GridLayoutDocument.h"
 #include "platform/Application.h"
@@ -10,7 +11,10 @@
 int main(int argc, char** argv) {
     // Options are answered before anything touches the working directory or the display. Velmor runs
     // only without arguments, so the toolkit gets none of its own: it reads its environment instead.
-    const VelmorCommand command = ReadVelmorCommandLine({argv + 1, argv + argc});
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (IsExportPdfCommand(arguments))
+        return RunExportPdf(arguments, argc, argv, std::cerr);
+    const VelmorCommand command = ReadVelmorCommandLine(arguments);
     if (command.action != VelmorCommand::Action::Run)
         return AnswerCommandLine(command, std::cout, std::cerr);
     LoadGridLayout();

@@ -17,4 +17,8 @@ enum GridMessage : unsigned {
     // MakeParam(button id, modifier flags). Sent to the host; nonzero when the host moved the focus or
     // acted, so the button leaves the key alone.
     UM_STRIP_KEY = 0x412,
+    // The menu of a grid window was asked for (right press, the menu key, Shift+F10), after a right
+    // press selected the row under it: first parameter the grid window's id, second MakeParam(x, y),
+    // where to open it in the grid window's client coordinates. Sent.
+    UM_GRID_MENU = 0x450,
 };

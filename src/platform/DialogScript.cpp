@@ -52,6 +52,14 @@ int DialogScript::RunDialog(Window& dialog, const std::u16string& caption) {
     return action(dialog);
 }
 
+bool DialogScript::NextPrintAnswer() {
+    if (m_printAnswers.empty())
+        return false;
+    const bool answer = m_printAnswers.front();
+    m_printAnswers.pop_front();
+    return answer;
+}
+
 int DialogScript::NextMenuChoice() {
     ++m_menusShown;
     if (m_menuChoices.empty())
@@ -62,7 +70,7 @@ int DialogScript::NextMenuChoice() {
 }
 
 std::optional<std::filesystem::path> DialogScript::AnswerFileQuestion(std::u16string caption,
-                                                                     std::filesystem::path suggestion) {
+                                                                      std::filesystem::path suggestion) {
     m_fileQuestions.push_back({std::move(caption), std::move(suggestion)});
     if (m_fileAnswers.empty())
         return std::nullopt;

@@ -17,4 +17,8 @@ void CJournalToolbar::FillButtons() {
         m_ids.push_back(button.id);
         m_tooltips[button.id] = button.tooltipTextId ? LanguageText(button.tooltipTextId) : std::u16string();
     }
+    // Printing the table shown, with its own face (bitmap 13568).
+    m_ids.push_back(kPrintTableCommand);
+    m_tooltips[kPrintTableCommand] = LanguageText(13576);
+    m_extraFaces.push_back(13568);
 }

@@ -4,8 +4,12 @@
 #include "visual/TrueColorToolBar.h"
 
 // The journal window's toolbar: the housing manager, a new inspection of the selected colony, the
-// queen bee manager and the settings.
+// queen bee manager, the settings and the print of the table shown.
 class CJournalToolbar final : public CTrueColorToolBar {
+public:
+    // Prints the table shown, with a preview.
+    static constexpr unsigned kPrintTableCommand = 1116;
+
 protected:
     void FillButtons() override;
 };

@@ -8,7 +8,8 @@
 #include <vector>
 
 // A toolbar of 32 by 32 true-colour images (bitmap 113, disabled faces from bitmap 114, white as the
-// mask) whose buttons and tooltips a derived class fills before the toolbar is created.
+// mask) whose buttons and tooltips a derived class fills before the toolbar is created. A button beyond
+// those faces brings its own bitmap: its face, then its disabled face beside it.
 class CTrueColorToolBar : public platform::ToolBar {
 public:
     static constexpr int kButtonCount = 4;
@@ -25,4 +26,6 @@ protected:
 
     std::vector<unsigned> m_ids;
     std::map<unsigned, std::u16string> m_tooltips;
+    // The bitmaps of the buttons after the strip's faces, in order.
+    std::vector<int> m_extraFaces;
 };

@@ -45,6 +45,9 @@ bool CGridWindow::OnMouse(const platform::MouseEvent& event) {
     case platform::WM_LBUTTONDBLCLK:
         DoubleClick(point);
         return true;
+    case platform::WM_RBUTTONDOWN:
+        OpenMenu(point);
+        return true;
     case platform::WM_MOUSEWHEEL:
         m_grid.Wheel(event.wheelDelta, point);
         Invalidate();
@@ -105,9 +108,23 @@ void CGridWindow::DoubleClick(platform::Point point) {
         PostToParent(UM_GRID_DBLCLK, GetId(), row->id);
 }
 
+void CGridWindow::OpenMenu(platform::Point point) {
+    SetFocus();
+    if (m_grid.SelectAtPointer(point))
+        SelectionChanged();
+    Invalidate();
+    SendToParent(UM_GRID_MENU, GetId(), platform::MakeParam(point.x, point.y));
+}
+
 bool CGridWindow::OnKey(const platform::KeyEvent& event) {
     if (event.kind != platform::WM_KEYDOWN)
         return false;
+    if (event.key == platform::VK_APPS ||
+        (event.key == platform::VK_F1 + 9 && event.modifiers == platform::MOD_SHIFT)) {
+        const platform::Rect area = GetClientRect();
+        SendToParent(UM_GRID_MENU, GetId(), platform::MakeParam(area.Width() / 2, area.Height() / 3));
+        return true;
+    }
     if (event.key == platform::VK_RETURN) {
         const tableRow* row = m_grid.SelectedRow();
         if (row)

@@ -55,6 +55,8 @@ protected:
 private:
     void ButtonDown(platform::Point point);
     void DoubleClick(platform::Point point);
+    // A right press: the row under it selected, then the owner asked for the menu there.
+    void OpenMenu(platform::Point point);
     // Sorts by the header's column: ascending, or the other way when it is the column sorted by now.
     void SortBy(const CTableHeader& header);
     void SortAsChosen();

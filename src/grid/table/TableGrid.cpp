@@ -149,6 +149,13 @@ bool CTableGrid::ButtonDown(platform::Point point) {
     return true;
 }
 
+bool CTableGrid::SelectAtPointer(platform::Point point) {
+    const tableRow* before = m_drawer.SelectedRow();
+    if (m_drawer.HitRow(point.x - m_rect.left, point.y - m_rect.top))
+        m_drawer.SelectAt(point.x - m_rect.left, point.y - m_rect.top);
+    return m_drawer.SelectedRow() != before;
+}
+
 platform::Point CTableGrid::ToScreen(int gridX, int gridY) const {
     const platform::Point client{m_rect.left + gridX, m_rect.top + gridY};
     return m_parent ? m_parent->ClientToScreen(client) : client;

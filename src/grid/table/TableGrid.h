@@ -47,6 +47,8 @@ public:
     platform::Pointer UpdateCursor(platform::Point point);
     // Starts a resize or selects a row; true when it selected (the view repaints).
     bool ButtonDown(platform::Point point);
+    // Selects the row under the point, if any, as a right press does; true when the selection changed.
+    bool SelectAtPointer(platform::Point point);
     // One step of a running resize, every 10 ms while one is active; true when a size changed (the
     // owner lays out again). The view repaints afterwards.
     bool DragTick();

@@ -3,9 +3,11 @@
 
 #include "grid/GridMessages.h"
 #include "language/TextIds.h"
+#include "platform/PopupMenu.h"
 #include "views/journal/DeleteQuestions.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/ViewMessages.h"
+#include "views/print/PrintMenus.h"
 #include "visual/LanguageText.h"
 
 CViewTable::CViewTable(NavigationState* state, Commands commands, std::vector<int> events)
@@ -77,6 +79,14 @@ void CViewTable::DeleteSelected() {
     Refill();
 }
 
+// The table's right-click menu: what it offers beside the strip's buttons.
+void CViewTable::ShowMenu(platform::Point point) {
+    platform::PopupMenu menu;
+    AppendTablePrintItems(menu);
+    const int chosen = menu.TrackPopup(m_grid, m_grid.ClientToScreen(point));
+    RunTablePrintCommand(chosen, *this);
+}
+
 void CViewTable::PostNavigation(int action, int id) {
     if (platform::Window* journal = FindJournalWindow())
         journal->PostMsg(UM_NAVIGATE, action, id);
@@ -101,6 +111,10 @@ std::intptr_t CViewTable::OnMessage(unsigned message, std::intptr_t first, std::
         return 0;
     case UM_GRID_DBLCLK:
         OpenRow(static_cast<int>(first), static_cast<int>(second));
+        return 0;
+    case UM_GRID_MENU:
+        if (first == kGridId)
+            ShowMenu({platform::LowWord(second), platform::HighWord(second)});
         return 0;
     default:
         return CEmptyViewJournal::OnMessage(message, first, second);

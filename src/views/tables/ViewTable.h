@@ -5,6 +5,7 @@
 #include "views/right/BurstRefill.h"
 #include "views/right/ViewJournal.h"
 
+#include <string>
 #include <vector>
 
 // A browsing table of the journal tab: a grid window filling the view, its records above a strip of
@@ -33,6 +34,8 @@ public:
     void Refill();
 
     CGridWindow& GridWindow() { return m_grid; }
+    // The title the table prints under: what it lists and, below the points, whose.
+    virtual std::u16string PrintTitle() const = 0;
     CButtonStrip& Strip() { return m_grid.Strip(); }
 
 protected:
@@ -58,6 +61,8 @@ private:
     // A strip button was pressed.
     void OnButton(int id);
     void DeleteSelected();
+    // The menu of the table's grid, opened at the point in its client coordinates.
+    void ShowMenu(platform::Point point);
 
     Commands m_commands;
     CGridWindow m_grid;
