@@ -14,7 +14,6 @@
 #include "platform/PrintJob.h"
 #include "print/ColonyCard.h"
 #include "print/Pedigree.h"
-#include "print/PrintActions.h"
 #include "print/RecordTexts.h"
 #include "print/TableDocument.h"
 #include "print/YardSheet.h"
@@ -25,8 +24,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <optional>
 
 namespace {
