@@ -85,6 +85,7 @@ TEST(VelmorCommandLine, HelpNamesTheLanguageFolderItReadsAndTouchesNothing) {
     EXPECT_EQ(answer.exitCode, 0);
     // The folder is named in full, though the program reads it relative to the working directory.
     EXPECT_EQ(answer.out, Utf8Text(text_id::kUsage) + "\n\n" + Utf8Text(text_id::kHelp) + "\n\n" +
+                              Utf8Text(text_id::kExportPdfHelp) + "\n\n" +
                               Utf8TextWith(text_id::kLanguageFolder, (fs::current_path() / "Lang").string()) +
                               "\n");
     EXPECT_NE(answer.out.find("--version"), std::string::npos);
