@@ -10,9 +10,10 @@ packages=(
   qt6-base-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   libsqlite3-dev sqlite3 libpcre2-dev libtinyxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  fonts-liberation fonts-urw-base35 fonts-dejavu-core # Latin and Cyrillic faces, embedded in the PDFs
   tzdata
   xvfb openbox xdotool x11-utils imagemagick
+  poppler-utils # the print tests read the PDFs: pdftotext, pdftoppm, pdfinfo, pdffonts
   dpkg-dev desktop-file-utils appstream # the package test: dpkg-shlibdeps and the validators
   "$@"
 )

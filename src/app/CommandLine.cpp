@@ -50,6 +50,7 @@ int AnswerCommandLine(const VelmorCommand& command, std::ostream& out, std::ostr
         out << UsageLines() << '\n'
             << text::ToUtf8(GetText(text_id::kHelp)) << "\n\n"
             << text::ToUtf8(GetText(text_id::kExportHelp)) << "\n\n"
+            << text::ToUtf8(GetText(text_id::kExportPdfHelp)) << "\n\n"
             << TextWith(text_id::kLanguageFolder,
                         std::filesystem::absolute(FindLanguageFolder()).lexically_normal().string())
             << '\n';

@@ -40,14 +40,18 @@ void Tell(const std::u16string& message, unsigned icon) {
 }
 
 std::u16string UnusableMessage(const std::filesystem::path& file, const JournalCheck& check) {
-    std::u16string reason = GetText(ReasonText(check.problem));
-    if (check.problem == JournalProblem::Other)
-        reason += u" " + check.detail;
-    return GetText(text_id::kJournalCannotBeUsed) + u"\n\n" + ShownPath(file) + u"\n\n" + reason + u"\n\n" +
-           GetText(text_id::kJournalLeftUnchanged);
+    return GetText(text_id::kJournalCannotBeUsed) + u"\n\n" + ShownPath(file) + u"\n\n" +
+           JournalProblemReason(check) + u"\n\n" + GetText(text_id::kJournalLeftUnchanged);
 }
 
 } // namespace
+
+std::u16string JournalProblemReason(const JournalCheck& check) {
+    std::u16string reason = GetText(ReasonText(check.problem));
+    if (check.problem == JournalProblem::Other)
+        reason += u" " + check.detail;
+    return reason;
+}
 
 std::unique_ptr<platform::InstanceLock> ClaimJournal(const std::filesystem::path& file) {
     auto claim = std::make_unique<platform::InstanceLock>(file);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 // Claims the journal for this process and checks once that it can be used, before anything opens it.
 // Returns the claim, held for as long as the program works on the journal; or nothing, when the
@@ -14,3 +15,7 @@
 // one (RescueDamagedJournal); restored, the start goes on. Where the user's
 // runtime folder takes no lock, other Velmor processes cannot be told apart and the start goes on.
 std::unique_ptr<platform::InstanceLock> ClaimJournal(const std::filesystem::path& file);
+
+struct JournalCheck;
+// Why the check refused the journal, in the user's language.
+std::u16string JournalProblemReason(const JournalCheck& check);

@@ -10,3 +10,4 @@ inline constexpr char16_t kRecordViewSettingsKey[] = u"Software\\Velmor\\RecordV
 
 // The language choice of the main settings.
 inline constexpr char16_t kLanguageValueName[] = u"combo_lang";
+inline constexpr char16_t kPrinterValueName[] = u"combo_printer";

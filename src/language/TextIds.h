@@ -233,6 +233,48 @@ inline constexpr TextId kNoSuchFolder = 13328;
 inline constexpr TextId kJournalExported = 13329;
 inline constexpr TextId kWrongId = 13330;
 inline constexpr TextId kMotherNumberColumn = 13331;
+// Printing and PDF: menus, documents, the page foot and the command line's export pdf.
+inline constexpr TextId kPrintMenu = 13568;
+inline constexpr TextId kSavePdfMenu = 13569;
+inline constexpr TextId kColonyCard = 13570;
+inline constexpr TextId kYardSheet = 13571;
+inline constexpr TextId kPedigree = 13572;
+inline constexpr TextId kPdfFiles = 13573;
+inline constexpr TextId kPrintPageOf = 13574;
+inline constexpr TextId kPdfNotWritten = 13575;
+inline constexpr TextId kPrintTableTip = 13576;
+inline constexpr TextId kGrandmother = 13577;
+inline constexpr TextId kGreatGrandmother = 13578;
+inline constexpr TextId kGreatGreatGrandmother = 13579;
+inline constexpr TextId kAncestorOfGeneration = 13580;
+inline constexpr TextId kLastInspections = 13581;
+inline constexpr TextId kHivesOnDate = 13582;
+inline constexpr TextId kDaughters = 13583;
+inline constexpr TextId kAncestors = 13584;
+inline constexpr TextId kNoQueenRecorded = 13585;
+inline constexpr TextId kNoInspectionsRecorded = 13586;
+inline constexpr TextId kLastInspection = 13587;
+inline constexpr TextId kYardSheetFillIn = 13588;
+inline constexpr TextId kYardSheetHint = 13589;
+inline constexpr TextId kNoDaughtersRecorded = 13590;
+inline constexpr TextId kApiaries = 13591;
+inline constexpr TextId kColoniesOf = 13592;
+inline constexpr TextId kInspectionsOf = 13593;
+inline constexpr TextId kExportPdfHelp = 13594;
+inline constexpr TextId kExportPdfUsage = 13595;
+inline constexpr TextId kNoSuchFamily = 13596;
+inline constexpr TextId kNoSuchPoint = 13597;
+inline constexpr TextId kNoSuchQueen = 13598;
+inline constexpr TextId kCannotWritePdf = 13599;
+inline constexpr TextId kNoJournalHere = 13600;
+inline constexpr TextId kJournalUnusable = 13601;
+inline constexpr TextId kLivingStatus = 13602;
+inline constexpr TextId kPrintColonyCard = 13603;
+inline constexpr TextId kColonyCardPdf = 13604;
+inline constexpr TextId kPrintYardSheet = 13605;
+inline constexpr TextId kYardSheetPdf = 13606;
+inline constexpr TextId kPrintPedigree = 13607;
+inline constexpr TextId kPedigreePdf = 13608;
 
 struct Range {
     TextId first;
@@ -272,6 +314,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {12800, 12824}, // backups
     {14080, 14087}, // repeating the last inspection, the yard round
     {13312, 13331}, // export to CSV
+    {13568, 13608}, // printing and PDF
 };
 
 } // namespace text_id

@@ -49,4 +49,8 @@ void Application::ProcessEvents() {
     QApplication::processEvents();
 }
 
+void UseOffscreenDisplay() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 } // namespace platform

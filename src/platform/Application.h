@@ -24,4 +24,8 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// Has the application created next draw off-screen, so work without a display (the command line's
+// exports) runs where no display is.
+void UseOffscreenDisplay();
+
 } // namespace platform

@@ -52,6 +52,14 @@ int DialogScript::RunDialog(Window& dialog, const std::u16string& caption) {
     return action(dialog);
 }
 
+bool DialogScript::NextPrintAnswer() {
+    if (m_printAnswers.empty())
+        return false;
+    const bool answer = m_printAnswers.front();
+    m_printAnswers.pop_front();
+    return answer;
+}
+
 int DialogScript::NextMenuChoice() {
     ++m_menusShown;
     if (m_menuChoices.empty())

@@ -66,6 +66,22 @@ public:
     };
     const std::vector<AskedFile>& FileQuestions() const { return m_fileQuestions; }
 
+    // A print preview the program asked for: its title, the printer and paper it started on, each page
+    // as it would show (drawn at kPreviewDpi) and whether the script had the user print.
+    struct ScriptedPrint {
+        std::u16string title;
+        std::u16string printer;
+        bool letter = false;
+        std::vector<Bitmap> pages;
+        bool printed = false;
+    };
+    static constexpr int kPreviewDpi = 100;
+    // Whether the user prints from the next preview (unqueued: closes it without printing).
+    void QueuePrintAnswer(bool print) { m_printAnswers.push_back(print); }
+    bool NextPrintAnswer();
+    const std::vector<ScriptedPrint>& Prints() const { return m_prints; }
+    void RecordPrint(ScriptedPrint print) { m_prints.push_back(std::move(print)); }
+
     const std::vector<std::u16string>& OpenedFolders() const { return m_openedFolders; }
     void RecordOpenedFolder(std::u16string folder) { m_openedFolders.push_back(std::move(folder)); }
 
@@ -91,6 +107,8 @@ private:
     std::vector<std::u16string> m_openedFolders;
     std::deque<std::optional<std::filesystem::path>> m_fileAnswers;
     std::vector<AskedFile> m_fileQuestions;
+    std::vector<ScriptedPrint> m_prints;
+    std::deque<bool> m_printAnswers;
     DialogScript* m_previous;
 };
 

@@ -23,4 +23,8 @@ void CJournalToolbar::FillButtons() {
     m_ids.push_back(kExportCsvCommand);
     m_tooltips[kExportCsvCommand] = LanguageText(text_id::kExportJournalCsv);
     m_ownFaces[kExportCsvCommand] = 13312;
+    // Printing the table shown, with a picture of its own.
+    m_ids.push_back(kPrintTableCommand);
+    m_tooltips[kPrintTableCommand] = LanguageText(13576);
+    m_ownFaces[kPrintTableCommand] = 13568;
 }

@@ -4,11 +4,13 @@
 #include "visual/TrueColorToolBar.h"
 
 // The journal window's toolbar: the housing manager, a new inspection of the selected colony, the
-// queen bee manager, the settings, the repetition of the selected colony's last inspection and the
-// export of the journal to CSV files.
+// queen bee manager, the settings, the repetition of the selected colony's last inspection, the
+// export of the journal to CSV files and the print of the table shown.
 class CJournalToolbar final : public CTrueColorToolBar {
 public:
     static constexpr unsigned kExportCsvCommand = 1115;
+    // Prints the table shown, with a preview.
+    static constexpr unsigned kPrintTableCommand = 1116;
 
 protected:
     void FillButtons() override;

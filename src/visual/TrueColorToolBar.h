@@ -8,7 +8,8 @@
 #include <vector>
 
 // A toolbar of 32 by 32 true-colour images (bitmap 113, disabled faces from bitmap 114, white as the
-// mask; a button may have a bitmap of its own) whose buttons and tooltips a derived class fills before the toolbar is created.
+// mask) whose buttons and tooltips a derived class fills before the toolbar is created. A button may
+// bring a bitmap of its own: its face, then its disabled face beside it.
 class CTrueColorToolBar : public platform::ToolBar {
 public:
     static constexpr int kButtonCount = 5;

@@ -91,6 +91,7 @@ TEST(VelmorCommandLine, HelpNamesTheLanguageFolderItReadsAndTouchesNothing) {
     // The folder is named in full, though the program reads it relative to the working directory.
     EXPECT_EQ(answer.out, Utf8Text(text_id::kUsage) + "\n" + Utf8Text(text_id::kExportUsage) + "\n\n" +
                               Utf8Text(text_id::kHelp) + "\n\n" + Utf8Text(text_id::kExportHelp) + "\n\n" +
+                              Utf8Text(text_id::kExportPdfHelp) + "\n\n" +
                               Utf8TextWith(text_id::kLanguageFolder, (fs::current_path() / "Lang").string()) +
                               "\n");
     EXPECT_NE(answer.out.find("--version"), std::string::npos);

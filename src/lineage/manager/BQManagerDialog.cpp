@@ -5,7 +5,9 @@
 #include "lineage/manager/QueenBeeTree.h"
 #include "lineage/pages/GLWin.h"
 #include "platform/MessageBox.h"
+#include "platform/PopupMenu.h"
 #include "views/journal/ViewMessages.h"
+#include "views/print/PrintMenus.h"
 #include "visual/LanguageText.h"
 
 #include <algorithm>
@@ -31,6 +33,7 @@ constexpr ButtonPlace kButtons[] = {
     {CBQManagerDialog::kAddId, 345, 50, 14, false},
     {CBQManagerDialog::kChangeId, 399, 50, 8, true},
     {CBQManagerDialog::kDeleteId, 453, 50, 7, true},
+    {CBQManagerDialog::kPedigreeId, 507, 50, 13572, true},
     {CBQManagerDialog::kSaveId, 345, 50, 2, false},
     {CBQManagerDialog::kCancelId, 399, 50, 1, true},
 };
@@ -106,7 +109,7 @@ void CBQManagerDialog::CreateButtons() {
         create(place.id, RectOfSize(left, ButtonTop(), width, ButtonHeight()), place.textId);
         previousRight = left + width;
     }
-    ShowButtons({kChangeFamilyId, kChangeMotherId, kAddId, kChangeId, kDeleteId},
+    ShowButtons({kChangeFamilyId, kChangeMotherId, kAddId, kChangeId, kDeleteId, kPedigreeId},
                 {kApplyLineageId, kCancelLineageId, kSaveId, kCancelId});
 }
 
@@ -122,6 +125,7 @@ void CBQManagerDialog::UpdateButtons() {
     const bool showing = m_rightType == PAGE_DETAILS && m_right && m_right->GetId() != 0;
     m_buttons.at(kChangeId).Enable(showing);
     m_buttons.at(kDeleteId).Enable(showing);
+    m_buttons.at(kPedigreeId).Enable(showing);
     const bool lineage = m_leftType == PAGE_LINEAGE && m_left && m_left->GetId() != 0;
     m_buttons.at(kChangeFamilyId).Enable(lineage);
     m_buttons.at(kChangeMotherId).Enable(lineage);
@@ -203,6 +207,8 @@ void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
         return ChangeQueenBee();
     case kDeleteId:
         return DeleteQueenBee();
+    case kPedigreeId:
+        return OfferPedigree();
     case kSaveId:
         return ApplyRight();
     case kCancelId:
@@ -242,6 +248,18 @@ std::intptr_t CBQManagerDialog::OnMessage(unsigned message, std::intptr_t first,
     return platform::Dialog::OnMessage(message, first, second);
 }
 
+// The pedigree of the queen bee shown, printed or as PDF, from a menu under its button.
+void CBQManagerDialog::OfferPedigree() {
+    const int id_queen_bee = m_right ? m_right->GetId() : 0;
+    if (id_queen_bee == 0)
+        return;
+    platform::PopupMenu menu;
+    AppendPedigreeItems(menu);
+    platform::Button& button = m_buttons.at(kPedigreeId);
+    const int chosen = menu.TrackPopup(button, button.ClientToScreen({0, button.GetClientRect().Height()}));
+    RunPedigreeCommand(chosen, *this, id_queen_bee);
+}
+
 void CBQManagerDialog::OnJournalReloaded() {
     const auto stands = [queenBees = GetQueenBeeModel()->GetQueenBees()](int id) {
         return queenBees.count(id) != 0;
@@ -255,7 +273,7 @@ void CBQManagerDialog::OnJournalReloaded() {
 
 void CBQManagerDialog::AddQueenBee() {
     ShowRight(PAGE_ADD_QUEEN_BEE, 0, Selection());
-    ShowButtons({kSaveId, kCancelId}, {kAddId, kChangeId, kDeleteId});
+    ShowButtons({kSaveId, kCancelId}, {kAddId, kChangeId, kDeleteId, kPedigreeId});
 }
 
 void CBQManagerDialog::ChangeQueenBee() {
@@ -263,7 +281,7 @@ void CBQManagerDialog::ChangeQueenBee() {
     if (shown == 0)
         return;
     ShowRight(PAGE_CHANGE_QUEEN_BEE, shown, {PICK_QUEEN_BEE, shown});
-    ShowButtons({kSaveId, kCancelId}, {kAddId, kChangeId, kDeleteId});
+    ShowButtons({kSaveId, kCancelId}, {kAddId, kChangeId, kDeleteId, kPedigreeId});
 }
 
 void CBQManagerDialog::DeleteQueenBee() {
@@ -292,7 +310,7 @@ void CBQManagerDialog::ApplyRight() {
 
 void CBQManagerDialog::BackToDetails() {
     ShowRight(PAGE_DETAILS, QueenBeeOf(Selection()), Selection());
-    ShowButtons({kAddId, kChangeId, kDeleteId}, {kSaveId, kCancelId});
+    ShowButtons({kAddId, kChangeId, kDeleteId, kPedigreeId}, {kSaveId, kCancelId});
 }
 
 void CBQManagerDialog::ChangeLineage(int type) {

@@ -31,6 +31,7 @@ public:
         kCloseId = 1042,
         kApplyLineageId = 1043,
         kCancelLineageId = 1044,
+        kPedigreeId = 13572,
     };
 
     // A preset queen bee wins over a preset family; 0 for none.
@@ -74,6 +75,7 @@ private:
     void AddQueenBee();
     void ChangeQueenBee();
     void DeleteQueenBee();
+    void OfferPedigree();
     void ApplyRight();
     void BackToDetails();
     void ChangeLineage(int type);

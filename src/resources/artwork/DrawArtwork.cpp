@@ -233,6 +233,26 @@ Bitmap RepeatButton() {
     return OwnFaces(face);
 }
 
+// The print button's face: a printer with a ruled sheet coming out, a honeycomb cell on the sheet.
+Bitmap PrintFace() {
+    Bitmap bitmap(32, 32);
+    Canvas canvas(bitmap);
+    canvas.SetAntialias(true);
+    canvas.SetPen({Rgb(170, 150, 110), 1});
+    canvas.SetBrush({Rgb(255, 248, 225)});
+    canvas.Rectangle({9, 2, 24, 17});
+    canvas.SetPen({kInk, 2});
+    canvas.SetBrush({Rgb(90, 140, 210)});
+    canvas.Rectangle({3, 12, 30, 25});
+    canvas.SetBrush({Rgb(255, 248, 225)});
+    canvas.Rectangle({8, 20, 25, 31});
+    canvas.SetPen({Rgb(190, 200, 220), 1});
+    for (int y = 24; y < 30; y += 3)
+        canvas.Line(11, y, 22, y);
+    HoneycombCell(canvas, 16.5, 8, 4, kHoney, kDarkHoney);
+    return bitmap;
+}
+
 Bitmap ListBullet() {
     Bitmap bitmap(16, 16);
     Canvas canvas(bitmap);
@@ -286,6 +306,7 @@ int main(int argc, char** argv) {
     Save(WindowButton(false), "bitmap/131.png");
     Save(ListBullet(), "bitmap/134.png");
     Save(RepeatButton(), "bitmap/14080.png");
+    Save(OwnFaces(PrintFace()), "bitmap/13568.png");
     Save(CardPicture(), "bitmap/135.png");
     Save(OwnFaces(ExportCsvFace()), "bitmap/13312.png");
     Save(Icon(32), "icon/128.png");

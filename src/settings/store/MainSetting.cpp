@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr char16_t kPrinterValueName[] = u"combo_printer";
-
 ControlAttributes ComboStrings(const std::vector<std::u16string>& choices) {
     ControlAttributes attributes;
     for (const std::u16string& choice : choices)

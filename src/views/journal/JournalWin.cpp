@@ -7,9 +7,12 @@
 #include "platform/Shortcut.h"
 #include "settings/store/SettingsManager.h"
 #include "settings/window/SettingsVisualComponent.h"
+#include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/Navigation.h"
 #include "views/tables/TableExport.h"
+#include "views/print/PrintMenus.h"
+#include "views/tables/ViewTable.h"
 #include "visual/LanguageText.h"
 #include "visual/VisualComponent.h"
 
@@ -42,11 +45,17 @@ void CJournalWin::OnCreate() {
 void CJournalWin::UpdateToolbar() {
     m_toolbar.EnableButton(kNewInspectionCommand, m_view && m_view->SelectedFamily() != 0);
     m_toolbar.EnableButton(kRepeatInspectionCommand, FamilyToRepeat() != 0);
+    m_toolbar.EnableButton(CJournalToolbar::kPrintTableCommand, ShownTable() != nullptr);
 }
 
 int CJournalWin::FamilyToRepeat() const {
     const int family = m_view ? m_view->SelectedFamily() : 0;
     return family != 0 && GetInspectModel()->LatestInspectionOf(family) != 0 ? family : 0;
+}
+
+CViewTable* CJournalWin::ShownTable() const {
+    auto* tree = dynamic_cast<CJournalTreeView*>(m_view);
+    return tree ? dynamic_cast<CViewTable*>(tree->CurrentView()) : nullptr;
 }
 
 void CJournalWin::OnDestroy() {
@@ -67,9 +76,9 @@ void CJournalWin::OnFocus(bool gained) {
 std::intptr_t CJournalWin::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     if (m_view)
         m_view->OnMessage(message, first, second);
-    // The tree tells its selection, kept or lost, with a command.
-    // A form that stored an inspection navigates on: a family may now have one to repeat.
-    if (message == platform::WM_COMMAND || message == UM_NAVIGATE)
+    // The tree tells its selection, kept or lost, with a command; a navigation may show another view (a
+    // form that stored an inspection navigates on: a family may now have one to repeat).
+    if (message == platform::WM_COMMAND || message == platform::WM_NOTIFY || message == UM_NAVIGATE)
         UpdateToolbar();
     if (message == UM_QUEEN_BEE_MANAGER) {
         OpenQueenBeeManager(static_cast<int>(first), static_cast<int>(second));
@@ -111,6 +120,10 @@ void CJournalWin::OnCommand(int id, int, platform::Window*) {
         break;
     case kQueenBeeManagerCommand:
         OpenQueenBeeManager(0, 0);
+        break;
+    case CJournalToolbar::kPrintTableCommand:
+        if (CViewTable* table = ShownTable())
+            RunTablePrintCommand(text_id::kPrintMenu, *table);
         break;
     case kSettingsCommand:
         if (IVisualComponent* settings = FindSettingsVisualComponent())

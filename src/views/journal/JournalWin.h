@@ -6,6 +6,8 @@
 #include "visual/JournalToolbar.h"
 #include "visual/WndImpl.h"
 
+class CViewTable;
+
 // The journal window: the toolbar at the top and the content of one journal view, which sees every
 // message first. The window object outlives its platform window; each opening builds the view afresh.
 class CJournalWin final : public CWndImpl {
@@ -44,6 +46,8 @@ private:
     int FamilyToRepeat() const;
     // Enables the buttons that need a selection as the view's selection stands.
     void UpdateToolbar();
+    // The table the journal view shows now; none while it shows a form or a card view.
+    CViewTable* ShownTable() const;
 
     IJournalViewList* m_views;
     JournalDialogs m_dialogs;

@@ -8,6 +8,7 @@
 #include "views/journal/DeleteQuestions.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/ViewMessages.h"
+#include "views/print/PrintMenus.h"
 #include "visual/LanguageText.h"
 
 #include <array>
@@ -234,11 +235,15 @@ void CNavigationWin::ShowContextMenu(platform::Point point) {
     platform::PopupMenu menu;
     for (const MenuEntry& entry : entries)
         menu.AppendItem(entry.commandId, LanguageText(entry.textId), entry.enabled);
+    AppendTreePrintItems(menu, SelectedKey().kind);
     if (const int chosen = menu.TrackPopup(*this, ClientToScreen(point)))
         RunMenuCommand(chosen);
 }
 
 void CNavigationWin::RunMenuCommand(int commandId) {
+    platform::Window* journal = FindJournalWindow();
+    if (RunTreePrintCommand(commandId, journal ? *journal : *this, SelectedKey().kind, SelectedKey().id))
+        return;
     for (const MenuEntry& entry : MenuFor(SelectedKey()))
         if (entry.commandId == commandId && entry.enabled)
             return RunAction(entry.action);

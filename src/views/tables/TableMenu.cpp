@@ -4,6 +4,7 @@
 #include "grid/host/GridWindow.h"
 #include "language/TextIds.h"
 #include "platform/PopupMenu.h"
+#include "views/print/PrintMenus.h"
 #include "views/tables/TableExport.h"
 #include "visual/LanguageText.h"
 
@@ -23,18 +24,20 @@ constexpr std::array kEntries{
 
 } // namespace
 
-void ShowTableMenu(CGridWindow& grid, platform::Point screenPoint, const char* fileName) {
+void ShowTableMenu(CGridWindow& grid, platform::Point screenPoint, const char* fileName, const TableTitle& title) {
     platform::PopupMenu menu;
     for (const MenuEntry& entry : kEntries)
         menu.AppendItem(entry.commandId, LanguageText(entry.textId));
+    AppendTablePrintItems(menu);
     const int chosen = menu.TrackPopup(grid, screenPoint);
     for (const MenuEntry& entry : kEntries)
         if (entry.commandId == chosen)
             entry.run(grid, fileName);
+    RunTablePrintCommand(chosen, grid, title);
 }
 
-void GiveTableMenu(CGridWindow& grid, const char* fileName) {
-    grid.SetMenuRequest([fileName](CGridWindow& shown, platform::Point screenPoint) {
-        ShowTableMenu(shown, screenPoint, fileName);
+void GiveTableMenu(CGridWindow& grid, const char* fileName, TableTitle title) {
+    grid.SetMenuRequest([fileName, title = std::move(title)](CGridWindow& shown, platform::Point screenPoint) {
+        ShowTableMenu(shown, screenPoint, fileName, title);
     });
 }

@@ -7,6 +7,7 @@
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "language/TextIds.h"
+#include "print/RecordTexts.h"
 #include "settings/store/ViewSettings.h"
 #include "views/tables/TableColumns.h"
 #include "visual/LanguageText.h"
@@ -41,20 +42,14 @@ std::u16string LivingQueenBeeDates(int id_family) {
     return dates;
 }
 
-// The colony type by its name in the language's list; a type the list does not know, by its number.
-std::u16string FamilyTypeName(int type, CTextCache& texts) {
-    if (type < 0 || type >= text_id::kFamilyTypeCount)
-        return text::FromInt(type);
-    return texts.Get(text_id::kFamilyTypeBase + static_cast<TextId>(type));
-}
-
 std::u16string FamilyCell(int column, const FamilyInfo& family, int id_family, const FamilySummary& summary,
                           CTextCache& texts) {
     switch (column) {
     case 512:
         return family.name;
     case 513:
-        return FamilyTypeName(family.type, texts);
+        return FamilyTypeName(family.type,
+                              [&texts](int textId) { return texts.Get(static_cast<TextId>(textId)); });
     case 514:
         return family.note;
     case 515:
@@ -109,6 +104,12 @@ void CViewFamilies::Fill(CTableDrawer& drawer) {
             drawer, id_family, ROW_FAMILY, userColumns, family.id_record,
             [&, id = id_family](int column) { return FamilyCell(column, family, id, summary, texts); });
     }
+}
+
+std::u16string CViewFamilies::PrintTitle() const {
+    std::u16string title = LanguageText(text_id::kColoniesOf);
+    text::ReplaceFirst(title, u"%s", GetPointFamilyModel()->GetPoint(State().currentId).name);
+    return title;
 }
 
 void CViewFamilies::OpenRow(int, int rowId) {

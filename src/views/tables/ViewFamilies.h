@@ -10,6 +10,7 @@ public:
     static constexpr int kUserColumnBase = 523;
 
     explicit CViewFamilies(NavigationState* state);
+    std::u16string PrintTitle() const override;
 
     void Activate() override { ActivateAs(VIEW_FAMILIES, false); }
     bool Accepts(int tab, int kind, int action) override {

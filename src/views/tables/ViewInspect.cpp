@@ -5,6 +5,7 @@
 #include "core/Date.h"
 #include "core/Text.h"
 #include "journal/stores/InspectModel.h"
+#include "journal/stores/PointFamilyModel.h"
 #include "language/TextIds.h"
 #include "settings/store/ViewSettings.h"
 #include "views/tables/TableColumns.h"
@@ -112,7 +113,7 @@ CViewInspect::CViewInspect(NavigationState* state)
                  {EVENT_HOUSINGS_CHANGED}) {
     GridWindow().KeepOrderAs(kDateColumn, kDateColumn);
     m_housings.KeepOrderAs(kHousingNameColumn, kHousingNameColumn);
-    GiveTableMenu(m_housings, "hives");
+    GiveTableMenu(m_housings, "hives", [] { return LanguageText(text_id::kInspectionHousings); });
 }
 
 void CViewInspect::Fill(CTableDrawer& drawer) {
@@ -159,6 +160,12 @@ void CViewInspect::FillHousingRows(int id_journal) {
 void CViewInspect::OnGridSelection(int gridId, int rowId) {
     if (gridId == kGridId)
         FillHousingRows(rowId);
+}
+
+std::u16string CViewInspect::PrintTitle() const {
+    std::u16string title = LanguageText(text_id::kInspectionsOf);
+    text::ReplaceFirst(title, u"%s", GetPointFamilyModel()->GetFamily(State().currentId).name);
+    return title + u", " + FormatDate(m_start) + u" – " + FormatDate(m_end);
 }
 
 void CViewInspect::OpenRow(int gridId, int rowId) {

@@ -27,6 +27,7 @@ public:
     static constexpr int kPickerWidth = 110;    // wide enough for a whole date and the drop-down arrow
 
     explicit CViewInspect(NavigationState* state);
+    std::u16string PrintTitle() const override;
 
     void Activate() override { ActivateAs(VIEW_INSPECTIONS, false); }
     bool Accepts(int tab, int kind, int action) override {

@@ -5,6 +5,7 @@
 #include "language/TextIds.h"
 #include "settings/store/ViewSettings.h"
 #include "views/tables/TableColumns.h"
+#include "visual/LanguageText.h"
 
 namespace {
 constexpr ColumnSpec kColumns[] = {
@@ -34,6 +35,10 @@ void CViewPoints::Fill(CTableDrawer& drawer) {
     for (const auto& [id_point, point] : points)
         AppendRecordRow(drawer, id_point, ROW_POINT, userColumns, point.id_record,
                         [&point](int column) { return column == kNameColumn ? point.name : point.note; });
+}
+
+std::u16string CViewPoints::PrintTitle() const {
+    return LanguageText(text_id::kApiaries);
 }
 
 void CViewPoints::OpenRow(int, int rowId) {

@@ -11,6 +11,7 @@ public:
     static constexpr int kUserColumnBase = 258;
 
     explicit CViewPoints(NavigationState* state);
+    std::u16string PrintTitle() const override;
 
     void Activate() override { ActivateAs(VIEW_POINTS, true); }
     bool Accepts(int tab, int kind, int action) override {

@@ -15,7 +15,7 @@ CViewTable::CViewTable(NavigationState* state, Commands commands, std::vector<in
               {kChangeButton, LanguageText(text_id::kChange), true},
               {kDeleteButton, LanguageText(text_id::kDelete), true}}),
       m_refill(*this, std::move(events)) {
-    GiveTableMenu(m_grid, commands.fileName);
+    GiveTableMenu(m_grid, commands.fileName, [this] { return PrintTitle(); });
 }
 
 CViewTable::~CViewTable() {

@@ -5,6 +5,7 @@
 #include "views/right/BurstRefill.h"
 #include "views/right/ViewJournal.h"
 
+#include <string>
 #include <vector>
 
 // A browsing table of the journal tab: a grid window filling the view, its records above a strip of
@@ -34,6 +35,8 @@ public:
     void Refill();
 
     CGridWindow& GridWindow() { return m_grid; }
+    // The title the table prints under: what it lists and, below the points, whose.
+    virtual std::u16string PrintTitle() const = 0;
     CButtonStrip& Strip() { return m_grid.Strip(); }
 
 protected:

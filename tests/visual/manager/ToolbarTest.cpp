@@ -28,7 +28,7 @@ TEST(JournalToolbarTest, FiveButtonsDockedAtTheTopWithTooltipsByTextId) {
     CJournalToolbar toolbar;
     ASSERT_TRUE(toolbar.Create(owner));
     test::Pump();
-    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113, 1117, 1115}));
+    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113, 1117, 1115, 1116}));
     EXPECT_EQ(toolbar.GetId(), 0xE800);
     EXPECT_EQ(toolbar.GetClientRect().Width(), 600);
     EXPECT_GE(toolbar.GetClientRect().Height(), 32);
@@ -39,6 +39,7 @@ TEST(JournalToolbarTest, FiveButtonsDockedAtTheTopWithTooltipsByTextId) {
     EXPECT_EQ(toolbar.TooltipOf(1113), LanguageText(259));
     EXPECT_EQ(toolbar.TooltipOf(1117), LanguageText(14080)); // the last inspection repeated
     EXPECT_FALSE(toolbar.GetButtonRect(1117).IsEmpty());
+    EXPECT_EQ(toolbar.TooltipOf(1116), LanguageText(13576)); // print the table shown
     EXPECT_EQ(toolbar.TooltipOf(4242), u"");
     // The export to CSV, with its own picture, after the strip's four.
     EXPECT_EQ(toolbar.TooltipOf(1115), LanguageText(13313));
