@@ -202,6 +202,22 @@ inline constexpr TextId kRestoreFromSoundCopy = 12822;
 inline constexpr TextId kNoSoundCopy = 12823;
 inline constexpr TextId kDamagedRestoreFailed = 12824;
 
+// Season charts: the tab, saving a chart as a picture, the charts' titles and empty states.
+inline constexpr TextId kChartsTab = 13824;
+inline constexpr TextId kSaveChartPng = 13825;
+inline constexpr TextId kPngImages = 13826;
+inline constexpr TextId kSaveChartCaption = 13827;
+inline constexpr TextId kChartNotSaved = 13828;
+inline constexpr TextId kFamilyChartTitle = 13829;
+inline constexpr TextId kFamilyChartEmpty = 13830;
+inline constexpr TextId kPointHarvestTitle = 13831;
+inline constexpr TextId kPointSeasonsTitle = 13832;
+inline constexpr TextId kSeasonsTitle = 13833;
+inline constexpr TextId kHarvestEmpty = 13834;
+inline constexpr TextId kSeasonsEmpty = 13835;
+inline constexpr TextId kKilogramsShort = 13836;
+inline constexpr TextId kChartClickHint = 13837;
+
 struct Range {
     TextId first;
     TextId last;
@@ -238,6 +254,7 @@ inline constexpr Range kRequestedTextIds[] = {
     // the box after an unexpected failure
     {12544, 12546},
     {12800, 12824}, // backups
+    {13824, 13837}, // season charts
 };
 
 } // namespace text_id

@@ -39,6 +39,7 @@ protected:
     void OnPaint(platform::Canvas& canvas) override;
 
     NavigationState& State() { return *m_state; }
+    const NavigationState& State() const { return *m_state; }
     // Writes the code and, for views that show no particular record, id 0.
     void WriteState(int viewCode, bool resetId);
 
