@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -126,21 +127,33 @@ void CViewChart::Hover(platform::Point at) {
     Invalidate();
 }
 
+int CViewChart::FamilyAt(platform::Point at) const {
+    const auto hit = std::find_if(m_hits.rbegin(), m_hits.rend(),
+                                  [&](const ChartHit& spot) { return spot.id_family != 0 && spot.area.Contains(at); });
+    return hit == m_hits.rend() ? 0 : hit->id_family;
+}
+
 bool CViewChart::OnMouse(const platform::MouseEvent& event) {
     switch (event.kind) {
     case platform::WM_MOUSEMOVE:
         Hover({event.x, event.y});
         return true;
     case platform::WM_MOUSELEAVE:
-        Hover({-1, -1});
+        // The toolkit also says so when the pointer is moved onto the view by the program; only a
+        // pointer outside the chart leaves it.
+        if (!ChartArea().Contains(ScreenToClient(platform::GetPointerPosition())))
+            Hover({-1, -1});
         return true;
-    case platform::WM_LBUTTONDOWN: {
-        const platform::Point at{event.x, event.y};
-        const auto hit = std::find_if(m_hits.rbegin(), m_hits.rend(),
-                                      [&](const ChartHit& spot) { return spot.id_family != 0 && spot.area.Contains(at); });
-        if (hit != m_hits.rend())
+    // A click on a family's bar selects the family once the button is up: the selection replaces this
+    // view, which should not go while the button is down.
+    case platform::WM_LBUTTONDOWN:
+        m_pressedFamily = FamilyAt({event.x, event.y});
+        return true;
+    case platform::WM_LBUTTONUP: {
+        const int family = std::exchange(m_pressedFamily, 0);
+        if (family != 0 && family == FamilyAt({event.x, event.y}))
             if (platform::Window* journal = FindJournalWindow())
-                journal->PostMsg(UM_SHOW_IN_TREE, KIND_FAMILY, hit->id_family);
+                journal->PostMsg(UM_SHOW_IN_TREE, KIND_FAMILY, family);
         return true;
     }
     case platform::WM_MOUSEWHEEL:

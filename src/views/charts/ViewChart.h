@@ -70,6 +70,8 @@ private:
     void Layout();
     void ScrollTo(int row);
     void Hover(platform::Point at);
+    // The family whose bar lies at the spot; 0 for none.
+    int FamilyAt(platform::Point at) const;
     void AskAndSave();
 
     ChartFonts m_fonts;
@@ -81,5 +83,6 @@ private:
     std::vector<ChartHit> m_hits;
     std::u16string m_hoverTip;
     platform::Point m_hoverAt;
+    int m_pressedFamily = 0;
     CBurstRefill m_refill;
 };
