@@ -12,13 +12,14 @@ using platform::Rect;
 
 constexpr int kRowGap = 6;
 
-int BarHeight(const BarChart& chart) {
-    return chart.seriesNames.size() > 1 ? 12 : 18;
+// Each bar as tall as its value's text beside it.
+int BarHeight(const BarChart& chart, const ChartFonts& fonts) {
+    return fonts.text.Height() + (chart.seriesNames.size() > 1 ? 1 : 3);
 }
 
 int RowHeight(const BarChart& chart, const ChartFonts& fonts) {
     const int bars = static_cast<int>(std::max<std::size_t>(1, chart.seriesNames.size()));
-    return std::max(fonts.text.Height() + 4, bars * BarHeight(chart)) + kRowGap;
+    return bars * BarHeight(chart, fonts) + kRowGap;
 }
 
 // The legend of the series, or nothing for a single one.
@@ -99,7 +100,7 @@ void PaintBarChart(Canvas& canvas, const Rect& rect, const BarChart& chart, cons
     const auto x = [&](std::int64_t value) {
         return barsLeft + static_cast<int>((value - low) * (barsRight - barsLeft) / span);
     };
-    const int barHeight = BarHeight(chart);
+    const int barHeight = BarHeight(chart, fonts);
     int y = area.top;
     for (int i = first; i < last; ++i, y += rowHeight) {
         const BarChart::Row& row = chart.rows[i];
