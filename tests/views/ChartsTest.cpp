@@ -226,6 +226,35 @@ TEST_F(ChartsTest, HoverShowsTheValueAndAClickOnABarSelectsTheFamily) {
     EXPECT_NE(family.HoverTip().find(u": "), std::u16string::npos);
 }
 
+// Rows of bars that do not fit scroll with the wheel and the bar; the picture holds every row.
+TEST_F(ChartsTest, ManyFamiliesScroll) {
+    SeedJournal();
+    std::u16string families;
+    for (int i = 10; i < 70; ++i)
+        families += (families.empty() ? u"(" : u",(") + text::FromInt(i) + u",'Hive row " + text::FromInt(i) +
+                    u"',1,1,'',0)";
+    Sql(u"INSERT INTO families(id_family,name,id_point,type,note,id_record) VALUES " + families);
+    ReloadStores();
+    OpenJournal();
+    ShowChartsTab();
+    ClickTreeItem({KIND_POINT, 1});
+    auto& point = Shown<CPointChartView>();
+    platform::test::Pump();
+    ASSERT_EQ(point.Families().rows.size(), 62u);
+    EXPECT_TRUE(point.ScrollBar().IsVisible());
+    const std::u16string firstShown = point.Families().rows[0].label;
+    EXPECT_EQ(SpotOf(point, firstShown).id_family, point.Families().rows[0].id_family);
+    platform::test::Wheel(point, {300, point.ChartArea().bottom - 40}, -120);
+    platform::test::Pump();
+    EXPECT_EQ(point.FirstRow(), 3);
+    const ChartHit& fourth = SpotOf(point, point.Families().rows[3].label + u":");
+    EXPECT_EQ(fourth.id_family, point.Families().rows[3].id_family);
+    const std::filesystem::path file = workDir.Path() / "all.png";
+    ASSERT_TRUE(point.SavePicture(file));
+    // Still the view's scroll position after the picture.
+    EXPECT_EQ(point.FirstRow(), 3);
+}
+
 // "Save as PNG" asks where and writes the chart as a picture.
 TEST_F(ChartsTest, SaveAsPngWritesThePicture) {
     SeedHarvest();
@@ -241,10 +270,18 @@ TEST_F(ChartsTest, SaveAsPngWritesThePicture) {
     char signature[8] = {};
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    // Cancelled: nothing written.
+    // Cancelled: nothing written, nothing said.
     script.QueueFileAnswer(std::nullopt);
     ClickAt(seasons.SaveButton(), {10, 10});
     EXPECT_EQ(script.FileQuestions().size(), 2u);
+    EXPECT_TRUE(script.Boxes().empty());
+    // A folder that is not there: the box names the file.
+    const std::filesystem::path nowhere = workDir.Path() / "gone" / "harvest.png";
+    script.QueueFileAnswer(nowhere);
+    ClickAt(seasons.SaveButton(), {10, 10});
+    ASSERT_EQ(script.Boxes().size(), 1u);
+    EXPECT_NE(script.Boxes()[0].text.find(nowhere.u16string()), std::u16string::npos);
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
 namespace {

@@ -85,7 +85,11 @@ void PaintSeries(Canvas& canvas, const Plot& plot, const LineChart& chart, std::
     points.reserve(chart.dates.size());
     for (std::size_t i = 0; i < chart.dates.size() && i < series.values.size(); ++i)
         points.push_back({plot.X(chart.dates[i]), plot.Y(series.values[i])});
-    canvas.SetPen({look.color, 2, look.dash});
+    // Where the dots lie closer than a dot's width the line is a thin solid one: dashes no longer show
+    // there, the dots' shapes tell the lines apart, and wide dashed strokes would cost a long season
+    // its drawing time.
+    const bool dense = static_cast<int>(points.size()) * kMarkerRadius * 2 > plot.area.Width();
+    canvas.SetPen(dense ? platform::Pen{look.color, 1} : platform::Pen{look.color, 2, look.dash});
     canvas.Polyline(points);
     for (std::size_t i = 0; i < points.size(); ++i) {
         DrawMarker(canvas, look.marker, points[i], kMarkerRadius, look.color);
