@@ -8,12 +8,12 @@
 #include "grid/table/TableDrawer.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/DialogScript.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "platform/TestInput.h"
 #include "platform/controls/Tree.h"
-#include "platform/Canvas.h"
 #include "views/charts/FamilyChartView.h"
 #include "views/charts/PointChartView.h"
 #include "views/journal/JournalTreeView.h"
@@ -230,8 +230,8 @@ bool ChartsBesideTables(const fs::path& inspectionsFolder, const fs::path& famil
 
 } // namespace
 
-// journal_window_bench [FOLDER [delete-open | open-large | charts]]: the generated journals are kept in FOLDER
-// (default: a folder in the temporary directory) for the next run.
+// journal_window_bench [FOLDER [delete-open | open-large | charts]]: the generated journals are kept in
+// FOLDER (default: a folder in the temporary directory) for the next run.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "velmor-window-bench";

@@ -33,7 +33,8 @@ protected:
         Sql(u"UPDATE journal SET evacuation=5 WHERE id_journal=1");
         Sql(u"UPDATE journal SET evacuation=7 WHERE id_journal=2");
         Sql(u"UPDATE journal SET evacuation=20 WHERE id_journal=3");
-        Sql(u"INSERT INTO journal(id_journal,id_family,date,frame,strength,is_queen_bee,wax,ambrosia,evacuation,"
+        Sql(u"INSERT INTO "
+            u"journal(id_journal,id_family,date,frame,strength,is_queen_bee,wax,ambrosia,evacuation,"
             u"dieting,disease,note,id_record) VALUES (4,1,'20.07.2023 00:00:00',10,8,1,0,0,3,0,0,'',0)");
         ReloadStores();
         OpenJournal();
@@ -315,7 +316,8 @@ TEST_P(ChartScreenshots, ThreeCharts) {
                     const int strength = 4 + (month - 4) * 2 + day / 10 - (family % 3);
                     const int frames = strength + 2;
                     const int extracted = month >= 7 ? (family * 3 + year % 7 + day) % 17 : 0;
-                    Sql(u"INSERT INTO journal(id_journal,id_family,date,frame,strength,is_queen_bee,wax,ambrosia,"
+                    Sql(u"INSERT INTO "
+                        u"journal(id_journal,id_family,date,frame,strength,is_queen_bee,wax,ambrosia,"
                         u"evacuation,dieting,disease,note,id_record) VALUES (" +
                         text::FromInt(id) + u"," + text::FromInt(family) + u",'" + (day < 10 ? u"0" : u"") +
                         text::FromInt(day) + u".0" + text::FromInt(month) + u"." + text::FromInt(year) +
@@ -324,8 +326,9 @@ TEST_P(ChartScreenshots, ThreeCharts) {
                     Sql(u"INSERT INTO inspect(id_journal,id_housing,name_housing,honey,brood,open_brood,"
                         u"close_brood,goods_honey) VALUES (" +
                         text::FromInt(id) + u",0,'Hive 1'," + text::FromInt(month * 3 - 10 + day % 5) + u"," +
-                        text::FromInt(9 - month + day % 3) + u",1,1,0),(" + text::FromInt(id) + u",0,'Hive 2'," +
-                        text::FromInt(month * 2 - 6) + u"," + text::FromInt(8 - month) + u",1,1,0)");
+                        text::FromInt(9 - month + day % 3) + u",1,1,0),(" + text::FromInt(id) +
+                        u",0,'Hive 2'," + text::FromInt(month * 2 - 6) + u"," + text::FromInt(8 - month) +
+                        u",1,1,0)");
                 }
             }
     ReloadStores();

@@ -37,8 +37,9 @@ void FillBar(Canvas& canvas, const Rect& bar, const SeriesLook& look) {
 Rect RowsArea(Canvas* canvas, const Rect& rect, const BarChart& chart, const ChartFonts& fonts) {
     if (canvas) {
         const Rect area = PaintChartFrame(*canvas, rect, chart.title, chart.note, fonts);
-        return PaintLegend(*canvas, area, LegendNames(chart), fonts,
-                           [&](std::size_t index, const Rect& sample) { FillBar(*canvas, sample, LookOfSeries(index)); });
+        return PaintLegend(
+            *canvas, area, LegendNames(chart), fonts,
+            [&](std::size_t index, const Rect& sample) { FillBar(*canvas, sample, LookOfSeries(index)); });
     }
     // Measured as painted, on a canvas of our own one pixel high: what falls outside it costs nothing.
     platform::Bitmap scratch(std::max(1, rect.Width()), 1);
@@ -65,14 +66,15 @@ int BarChartHeight(const BarChart& chart, const ChartFonts& fonts, int rows) {
     return area.top + rows * RowHeight(chart, fonts) + kChartMargin;
 }
 
-void PaintBarChart(Canvas& canvas, const Rect& rect, const BarChart& chart, const ChartFonts& fonts, int firstRow,
-                   std::vector<ChartHit>* hits) {
+void PaintBarChart(Canvas& canvas, const Rect& rect, const BarChart& chart, const ChartFonts& fonts,
+                   int firstRow, std::vector<ChartHit>* hits) {
     const Rect area = RowsArea(&canvas, rect, chart, fonts);
     canvas.SetFont(fonts.text);
     canvas.SetTextColor(kChartText);
     if (chart.rows.empty()) {
         Rect middle = area;
-        canvas.DrawText(chart.emptyText, middle, platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE);
+        canvas.DrawText(chart.emptyText, middle,
+                        platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE);
         return;
     }
     std::int64_t least = 0;
@@ -91,8 +93,8 @@ void PaintBarChart(Canvas& canvas, const Rect& rect, const BarChart& chart, cons
     for (int i = first; i < last; ++i)
         labelWidth = std::max(labelWidth, fonts.text.Measure(chart.rows[i].label).width);
     labelWidth = std::min(labelWidth, area.Width() * 2 / 5);
-    const int valueWidth =
-        std::max(fonts.text.Measure(ChartValue(most, chart.unit)).width, fonts.text.Measure(ChartValue(least, chart.unit)).width);
+    const int valueWidth = std::max(fonts.text.Measure(ChartValue(most, chart.unit)).width,
+                                    fonts.text.Measure(ChartValue(least, chart.unit)).width);
     const int barsLeft = area.left + labelWidth + 10;
     const int barsRight = std::max(barsLeft + 1, area.right - valueWidth - 8);
     const std::int64_t low = std::min<std::int64_t>(0, least);
@@ -107,8 +109,11 @@ void PaintBarChart(Canvas& canvas, const Rect& rect, const BarChart& chart, cons
         const Rect rowRect{area.left, y, area.right, y + rowHeight - kRowGap};
         Rect label{area.left, rowRect.top, area.left + labelWidth, rowRect.bottom};
         canvas.SetTextColor(kChartText);
-        canvas.DrawText(row.label, label, platform::DT_RIGHT | platform::DT_VCENTER | platform::DT_SINGLELINE | platform::DT_NOPREFIX);
-        const int barsTop = (rowRect.top + rowRect.bottom) / 2 - static_cast<int>(row.values.size()) * barHeight / 2;
+        canvas.DrawText(row.label, label,
+                        platform::DT_RIGHT | platform::DT_VCENTER | platform::DT_SINGLELINE |
+                            platform::DT_NOPREFIX);
+        const int barsTop =
+            (rowRect.top + rowRect.bottom) / 2 - static_cast<int>(row.values.size()) * barHeight / 2;
         for (std::size_t s = 0; s < row.values.size(); ++s) {
             const int top = barsTop + static_cast<int>(s) * barHeight;
             const int from = x(std::min<std::int64_t>(0, row.values[s]));
@@ -120,12 +125,14 @@ void PaintBarChart(Canvas& canvas, const Rect& rect, const BarChart& chart, cons
             Rect valueRect{bar.right + 4, top, area.right, top + barHeight};
             if (chart.seriesNames.size() <= 1)
                 valueRect = {bar.right + 4, rowRect.top, area.right, rowRect.bottom};
-            canvas.DrawText(value, valueRect, platform::DT_LEFT | platform::DT_VCENTER | platform::DT_SINGLELINE);
+            canvas.DrawText(value, valueRect,
+                            platform::DT_LEFT | platform::DT_VCENTER | platform::DT_SINGLELINE);
             if (hits) {
                 const std::u16string name =
                     chart.seriesNames.size() > 1 ? row.label + u", " + chart.seriesNames[s] : row.label;
-                const Rect spot = chart.seriesNames.size() > 1 ? Rect{label.left, top, bar.right, top + barHeight}
-                                                              : Rect{label.left, rowRect.top, bar.right + 4, rowRect.bottom};
+                const Rect spot = chart.seriesNames.size() > 1
+                                      ? Rect{label.left, top, bar.right, top + barHeight}
+                                      : Rect{label.left, rowRect.top, bar.right + 4, rowRect.bottom};
                 hits->push_back({spot, name + u": " + value, row.id_family});
             }
         }

@@ -96,8 +96,8 @@ SeasonTable HarvestBySeason(const std::vector<int>& points) {
     for (int season : seasons)
         table.seasons.push_back(season);
     for (std::size_t row = 0; row < points.size(); ++row) {
-        SeasonTable::Row& line =
-            table.rows.emplace_back(SeasonTable::Row{points[row], pointsAndFamilies.GetPoint(points[row]).name, {}});
+        SeasonTable::Row& line = table.rows.emplace_back(
+            SeasonTable::Row{points[row], pointsAndFamilies.GetPoint(points[row]).name, {}});
         for (int season : table.seasons) {
             const auto found = bySeason[row].find(season);
             line.honey.push_back(found == bySeason[row].end() ? 0 : found->second);

@@ -13,8 +13,9 @@ std::u16string ChartValue(std::int64_t value, const std::u16string& unit) {
     return unit.empty() ? text::FromInt(value) : text::FromInt(value) + u" " + unit;
 }
 
-platform::Rect PaintChartFrame(platform::Canvas& canvas, const platform::Rect& rect, const std::u16string& title,
-                               const std::u16string& note, const ChartFonts& fonts) {
+platform::Rect PaintChartFrame(platform::Canvas& canvas, const platform::Rect& rect,
+                               const std::u16string& title, const std::u16string& note,
+                               const ChartFonts& fonts) {
     canvas.FillRect(rect, platform::Rgb(255, 255, 255));
     canvas.SetBackTransparent(true);
     canvas.SetTextColor(kChartText);
@@ -22,11 +23,15 @@ platform::Rect PaintChartFrame(platform::Canvas& canvas, const platform::Rect& r
                         rect.bottom - kChartMargin};
     canvas.SetFont(fonts.title);
     platform::Rect titleRect = area;
-    area.top += canvas.DrawText(title, titleRect, platform::DT_LEFT | platform::DT_WORDBREAK | platform::DT_NOPREFIX) + 4;
+    area.top += canvas.DrawText(title, titleRect,
+                                platform::DT_LEFT | platform::DT_WORDBREAK | platform::DT_NOPREFIX) +
+                4;
     if (!note.empty()) {
         canvas.SetFont(fonts.text);
         platform::Rect noteRect = area;
-        area.top += canvas.DrawText(note, noteRect, platform::DT_LEFT | platform::DT_WORDBREAK | platform::DT_NOPREFIX) + 4;
+        area.top += canvas.DrawText(note, noteRect,
+                                    platform::DT_LEFT | platform::DT_WORDBREAK | platform::DT_NOPREFIX) +
+                    4;
     }
     return area;
 }

@@ -19,8 +19,9 @@ inline const platform::Color kChartGrid = platform::Rgb(217, 217, 217);
 std::u16string ChartValue(std::int64_t value, const std::u16string& unit);
 
 // Paints the background, the title and the note, and returns the rectangle left below them.
-platform::Rect PaintChartFrame(platform::Canvas& canvas, const platform::Rect& rect, const std::u16string& title,
-                               const std::u16string& note, const ChartFonts& fonts);
+platform::Rect PaintChartFrame(platform::Canvas& canvas, const platform::Rect& rect,
+                               const std::u16string& title, const std::u16string& note,
+                               const ChartFonts& fonts);
 // Paints one legend entry per name along the top of the rectangle, sampled by `sample` (its look, a
 // rectangle of kLegendSample x text height), wrapping; returns the rectangle left below.
 constexpr int kLegendSample = 28;

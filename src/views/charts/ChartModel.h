@@ -16,7 +16,7 @@ struct LineChart {
         std::vector<std::int64_t> values; // one per date
     };
     std::u16string title;
-    std::u16string emptyText; // shown instead of the plot when there is no date
+    std::u16string emptyText;        // shown instead of the plot when there is no date
     std::vector<std::int64_t> dates; // ascending
     std::vector<Series> series;
 };
@@ -25,13 +25,13 @@ struct LineChart {
 struct BarChart {
     struct Row {
         std::u16string label;
-        int id_family = 0; // a family's row: a click on it selects the family
+        int id_family = 0;                // a family's row: a click on it selects the family
         std::vector<std::int64_t> values; // one per series
     };
     std::u16string title;
-    std::u16string note;      // a line under the title; none when empty
-    std::u16string emptyText; // shown instead of the rows when there is none
-    std::u16string unit;      // after each value
+    std::u16string note;                     // a line under the title; none when empty
+    std::u16string emptyText;                // shown instead of the rows when there is none
+    std::u16string unit;                     // after each value
     std::vector<std::u16string> seriesNames; // a legend is drawn when there are two or more
     std::vector<Row> rows;
 };

@@ -7,17 +7,17 @@ namespace {
 
 using platform::Rgb;
 
-constexpr std::array kColours = {Rgb(0, 114, 178),   Rgb(213, 94, 0),   Rgb(0, 158, 115), Rgb(204, 121, 167),
-                                 Rgb(230, 159, 0),   Rgb(86, 180, 233), Rgb(0, 0, 0)};
-constexpr std::array kDashes = {platform::PenStyle::Solid, platform::PenStyle::Dash, platform::PenStyle::DashDot,
-                                platform::PenStyle::Dot};
+constexpr std::array kColours = {Rgb(0, 114, 178), Rgb(213, 94, 0),   Rgb(0, 158, 115), Rgb(204, 121, 167),
+                                 Rgb(230, 159, 0), Rgb(86, 180, 233), Rgb(0, 0, 0)};
+constexpr std::array kDashes = {platform::PenStyle::Solid, platform::PenStyle::Dash,
+                                platform::PenStyle::DashDot, platform::PenStyle::Dot};
 constexpr std::array kMarkers = {Marker::Circle, Marker::Square, Marker::Triangle, Marker::Diamond};
 
 } // namespace
 
 SeriesLook LookOfSeries(std::size_t index) {
-    return {kColours[index % kColours.size()], kDashes[index % kDashes.size()], kMarkers[index % kMarkers.size()],
-            (index / kColours.size()) % 2 == 1};
+    return {kColours[index % kColours.size()], kDashes[index % kDashes.size()],
+            kMarkers[index % kMarkers.size()], (index / kColours.size()) % 2 == 1};
 }
 
 void DrawMarker(platform::Canvas& canvas, Marker marker, platform::Point centre, int radius,

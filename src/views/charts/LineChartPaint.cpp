@@ -94,10 +94,10 @@ void PaintSeries(Canvas& canvas, const Plot& plot, const LineChart& chart, std::
     for (std::size_t i = 0; i < points.size(); ++i) {
         DrawMarker(canvas, look.marker, points[i], kMarkerRadius, look.color);
         if (hits)
-            hits->push_back({{points[i].x - kMarkerRadius - 1, points[i].y - kMarkerRadius - 1,
-                              points[i].x + kMarkerRadius + 2, points[i].y + kMarkerRadius + 2},
-                             FormatDate(chart.dates[i]) + u"\n" + series.name + u": " +
-                                 text::FromInt(series.values[i])});
+            hits->push_back(
+                {{points[i].x - kMarkerRadius - 1, points[i].y - kMarkerRadius - 1,
+                  points[i].x + kMarkerRadius + 2, points[i].y + kMarkerRadius + 2},
+                 FormatDate(chart.dates[i]) + u"\n" + series.name + u": " + text::FromInt(series.values[i])});
     }
 }
 
@@ -119,7 +119,8 @@ void PaintLineChart(Canvas& canvas, const Rect& rect, const LineChart& chart, co
     if (chart.dates.empty()) {
         canvas.SetFont(fonts.text);
         canvas.SetTextColor(kChartText);
-        canvas.DrawText(chart.emptyText, area, platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE);
+        canvas.DrawText(chart.emptyText, area,
+                        platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE);
         return;
     }
     std::int64_t least = 0;
@@ -142,7 +143,8 @@ void PaintLineChart(Canvas& canvas, const Rect& rect, const LineChart& chart, co
         return;
     PaintValueAxis(canvas, plot, fonts);
     PaintDateAxis(canvas, plot, chart.dates, fonts);
-    canvas.SetClip({plot.area.left - kMarkerRadius - 2, rect.top, plot.area.right + kMarkerRadius + 2, rect.bottom});
+    canvas.SetClip(
+        {plot.area.left - kMarkerRadius - 2, rect.top, plot.area.right + kMarkerRadius + 2, rect.bottom});
     for (std::size_t index = 0; index < chart.series.size(); ++index)
         PaintSeries(canvas, plot, chart, index, hits);
     canvas.ResetClip();

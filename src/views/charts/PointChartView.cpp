@@ -28,8 +28,9 @@ void CPointChartView::Build() {
     const CJournalPeriod::Range period = State().period.Current();
     const PointHarvest harvest = HarvestOfPoint(id_point, period);
     m_families = {};
-    m_families.title = Titled(text_id::kPointHarvestTitle,
-                              {point, FormatDate(period.start), FormatDate(period.end), text::FromInt(harvest.total)});
+    m_families.title =
+        Titled(text_id::kPointHarvestTitle,
+               {point, FormatDate(period.start), FormatDate(period.end), text::FromInt(harvest.total)});
     m_families.note = LanguageText(text_id::kChartClickHint);
     m_families.emptyText = LanguageText(text_id::kHarvestEmpty);
     m_families.unit = kilograms;
@@ -47,8 +48,8 @@ void CPointChartView::Build() {
 
 // The seasons take the height their rows need, up to two fifths of the whole.
 std::pair<platform::Rect, platform::Rect> CPointChartView::Split(const platform::Rect& rect) const {
-    const int seasonsHeight = std::min(BarChartHeight(m_seasons, Fonts(), std::max<int>(1, m_seasons.rows.size())),
-                                       rect.Height() * 2 / 5);
+    const int seasonsHeight = std::min(
+        BarChartHeight(m_seasons, Fonts(), std::max<int>(1, m_seasons.rows.size())), rect.Height() * 2 / 5);
     return {{rect.left, rect.top, rect.right, rect.top + seasonsHeight},
             {rect.left, rect.top + seasonsHeight, rect.right, rect.bottom}};
 }

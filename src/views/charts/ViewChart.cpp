@@ -25,7 +25,8 @@ constexpr int kLargestPicture = 8000;
 
 // A file name without the characters a path gives a meaning to.
 std::u16string FileNameOf(std::u16string name) {
-    std::replace_if(name.begin(), name.end(), [](char16_t c) { return c == u'/' || c == u'\\' || c < 32; }, u'-');
+    std::replace_if(
+        name.begin(), name.end(), [](char16_t c) { return c == u'/' || c == u'\\' || c < 32; }, u'-');
     return name.empty() ? u"chart" : name;
 }
 
@@ -118,7 +119,8 @@ void CViewChart::OnPaint(platform::Canvas& canvas) {
 
 void CViewChart::Hover(platform::Point at) {
     // The spots painted last lie on top.
-    const auto hit = std::find_if(m_hits.rbegin(), m_hits.rend(), [&](const ChartHit& spot) { return spot.area.Contains(at); });
+    const auto hit = std::find_if(m_hits.rbegin(), m_hits.rend(),
+                                  [&](const ChartHit& spot) { return spot.area.Contains(at); });
     std::u16string tip = hit == m_hits.rend() ? std::u16string() : hit->tip;
     if (tip.empty() && m_hoverTip.empty())
         return;
@@ -128,8 +130,9 @@ void CViewChart::Hover(platform::Point at) {
 }
 
 int CViewChart::FamilyAt(platform::Point at) const {
-    const auto hit = std::find_if(m_hits.rbegin(), m_hits.rend(),
-                                  [&](const ChartHit& spot) { return spot.id_family != 0 && spot.area.Contains(at); });
+    const auto hit = std::find_if(m_hits.rbegin(), m_hits.rend(), [&](const ChartHit& spot) {
+        return spot.id_family != 0 && spot.area.Contains(at);
+    });
     return hit == m_hits.rend() ? 0 : hit->id_family;
 }
 
@@ -185,7 +188,8 @@ void CViewChart::AskAndSave() {
         return;
     std::u16string message = LanguageText(text_id::kChartNotSaved);
     text::ReplaceFirst(message, u"%s", path->u16string());
-    platform::MessageBox(this, message, LanguageText(text_id::kJournal), platform::MB_OK | platform::MB_ICONERROR);
+    platform::MessageBox(this, message, LanguageText(text_id::kJournal),
+                         platform::MB_OK | platform::MB_ICONERROR);
 }
 
 bool CViewChart::SavePicture(const std::filesystem::path& path) const {

@@ -44,7 +44,8 @@ enum ViewCode : int {
 
 // Whether the view follows the tree's selection (a form stays until it is saved or cancelled).
 constexpr bool IsBrowsingView(int viewCode) {
-    return viewCode <= VIEW_LAST_BROWSING || (viewCode >= VIEW_SEASONS_CHART && viewCode <= VIEW_FAMILY_CHART);
+    return viewCode <= VIEW_LAST_BROWSING ||
+           (viewCode >= VIEW_SEASONS_CHART && viewCode <= VIEW_FAMILY_CHART);
 }
 
 // The right-hand view shown now and the record it shows or edits, shared by the journal tree view and

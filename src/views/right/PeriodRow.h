@@ -14,7 +14,7 @@ public:
     static constexpr int kStartPicker = 12328;
     static constexpr int kEndPicker = 12329;
     static constexpr int kApplyButton = 12330;
-    static constexpr int kHeight = 30;      // of the row, its controls centred in it
+    static constexpr int kHeight = 30;       // of the row, its controls centred in it
     static constexpr int kPickerWidth = 110; // wide enough for a whole date and the drop-down arrow
 
     // Makes the controls in the host window, which hears their commands.
