@@ -8,11 +8,14 @@
 #include "grid/table/TableDrawer.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/DialogScript.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "platform/TestInput.h"
 #include "platform/controls/Tree.h"
+#include "views/charts/FamilyChartView.h"
+#include "views/charts/PointChartView.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
 #include "views/journal/Navigation.h"
@@ -183,11 +186,72 @@ double DeletePoint(const fs::path& folder, bool windowOpen) {
     return timer.CpuSeconds() * 1000;
 }
 
+// Shows a tab of the journal window as the user does.
+void ShowTab(JournalSession& session, int tab) {
+    platform::Window& tabs = session.TreeView().Tabs();
+    const platform::Rect item = session.TreeView().Tabs().GetItemRect(tab);
+    platform::test::Click(tabs, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    platform::test::Pump();
+}
+
+// Whatever the journal holds, from 1970 to 2200.
+void PickEveryDay(platform::Window& view, platform::DatePicker& start, platform::DatePicker& end) {
+    start.SetTime(ParseDate(u"01.01.1970"));
+    end.SetTime(ParseDate(u"31.12.2200"));
+    view.SendMsg(platform::WM_COMMAND, platform::MakeParam(CPeriodRow::kApplyButton, platform::CN_CLICKED));
+}
+
+// A chart read from the journal and drawn into a picture of the view's chart area, as its paint draws it.
+double ChartDraw(CViewChart& chart) {
+    const platform::Rect area = chart.ChartArea();
+    platform::Bitmap picture(area.Width(), area.Height());
+    std::vector<ChartHit> hits;
+    return MedianOfFive([&] {
+        chart.Refill();
+        hits.clear();
+        platform::Canvas canvas(picture);
+        chart.PaintChart(canvas, area, 0, &hits);
+    });
+}
+
+// A family's chart over its 1,000 inspections beside the inspections table of the same rows, and a
+// point's chart of 5,000 families beside the families table of that point.
+bool ChartsBesideTables(const fs::path& inspectionsFolder, const fs::path& familiesFolder) {
+    bool ok = true;
+    {
+        JournalSession session(inspectionsFolder);
+        session.OpenJournal();
+        session.SelectFamily(1, 1);
+        auto& table = dynamic_cast<CViewInspect&>(*session.TreeView().CurrentView());
+        PickEveryDay(table, table.StartPicker(), table.EndPicker());
+        const double refill = MedianOfFive([&] { table.Refill(); });
+        ShowTab(session, CJournalTabCtrl::kChartsTab);
+        auto& chart = dynamic_cast<CFamilyChartView&>(*session.TreeView().CurrentView());
+        const double draw = ChartDraw(chart);
+        std::printf("family chart: %zu inspections\n", chart.Chart().dates.size());
+        ok &= Report("family chart of 1,000 inspections vs its inspections refill", draw, refill, 2.0);
+    }
+    {
+        JournalSession session(familiesFolder);
+        session.OpenJournal();
+        session.SelectPoint(1);
+        auto& table = dynamic_cast<CViewTable&>(*session.TreeView().CurrentView());
+        const double refill = MedianOfFive([&] { table.Refill(); });
+        ShowTab(session, CJournalTabCtrl::kChartsTab);
+        auto& chart = dynamic_cast<CPointChartView&>(*session.TreeView().CurrentView());
+        PickEveryDay(chart, chart.Period().StartPicker(), chart.Period().EndPicker());
+        const double draw = ChartDraw(chart);
+        std::printf("point chart: %zu families\n", chart.Families().rows.size());
+        ok &= Report("point chart of 5,000 families vs its families refill", draw, refill, 2.0);
+    }
+    return ok;
+}
+
 } // namespace
 
-// journal_window_bench [FOLDER [delete-open | open-large | open | round]]: the generated journals are kept
-// in FOLDER (default: a folder in the temporary directory) for the next run. "open" runs only the
-// opening's comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under scripts/with-xvfb.sh),
+// journal_window_bench [FOLDER [delete-open | open-large | open | round | charts]]: the generated journals
+// are kept in FOLDER (default: a folder in the temporary directory) for the next run. "open" runs only
+// the opening's comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under scripts/with-xvfb.sh),
 // "round" only the yard round's.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -237,6 +301,8 @@ int main(int argc, char** argv) {
         deletePoint(true);
         return 0;
     }
+    if (only == "charts")
+        return ChartsBesideTables(inspectionsFolder, families5000Folder) ? 0 : 1;
     if (only == "open-large") {
         const JournalSession::Times open = JournalSession(largeFolder).OpenJournal();
         std::printf("open: %.0f ms CPU, %.0f ms wall\n", open.cpu, open.wall);
@@ -311,15 +377,13 @@ int main(int argc, char** argv) {
         session.OpenJournal();
         session.SelectFamily(1, 1);
         auto& view = dynamic_cast<CViewInspect&>(*session.TreeView().CurrentView());
-        view.StartPicker().SetTime(ParseDate(u"01.01.1970"));
-        view.EndPicker().SetTime(ParseDate(u"31.12.2200"));
-        view.SendMsg(platform::WM_COMMAND,
-                     platform::MakeParam(CViewInspect::kApplyPeriodButton, platform::CN_CLICKED));
+        PickEveryDay(view, view.StartPicker(), view.EndPicker());
         const double refill = MedianOfFive([&] { view.Refill(); });
         const Snapshot shown = Take(view.GridWindow().Grid().Drawer());
         std::printf("inspections table: %zu columns, %zu rows\n", shown.columns.size(), shown.rows.size());
         ok &= Report("inspections refill, 1,000 vs the grid's fill and sort", refill,
                      GridReference(shown, CViewInspect::kDateColumn), 3.0);
     }
+    ok &= ChartsBesideTables(inspectionsFolder, families5000Folder);
     return ok ? 0 : 1;
 }

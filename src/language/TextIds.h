@@ -275,6 +275,21 @@ inline constexpr TextId kPrintYardSheet = 13605;
 inline constexpr TextId kYardSheetPdf = 13606;
 inline constexpr TextId kPrintPedigree = 13607;
 inline constexpr TextId kPedigreePdf = 13608;
+// Season charts: the tab, saving a chart as a picture, the charts' titles and empty states.
+inline constexpr TextId kChartsTab = 13824;
+inline constexpr TextId kSaveChartPng = 13825;
+inline constexpr TextId kPngImages = 13826;
+inline constexpr TextId kSaveChartCaption = 13827;
+inline constexpr TextId kChartNotSaved = 13828;
+inline constexpr TextId kFamilyChartTitle = 13829;
+inline constexpr TextId kFamilyChartEmpty = 13830;
+inline constexpr TextId kPointHarvestTitle = 13831;
+inline constexpr TextId kPointSeasonsTitle = 13832;
+inline constexpr TextId kSeasonsTitle = 13833;
+inline constexpr TextId kHarvestEmpty = 13834;
+inline constexpr TextId kSeasonsEmpty = 13835;
+inline constexpr TextId kKilogramsShort = 13836;
+inline constexpr TextId kChartClickHint = 13837;
 
 struct Range {
     TextId first;
@@ -315,6 +330,7 @@ inline constexpr Range kRequestedTextIds[] = {
     {14080, 14087}, // repeating the last inspection, the yard round
     {13312, 13331}, // export to CSV
     {13568, 13608}, // printing and PDF
+    {13824, 13837}, // season charts
 };
 
 } // namespace text_id

@@ -30,6 +30,10 @@ void Canvas::Impl::ApplyPen() {
     qpen.setJoinStyle(Qt::MiterJoin);
     if (pen.style == PenStyle::Dot)
         qpen.setDashPattern({1.0, 1.0});
+    else if (pen.style == PenStyle::Dash)
+        qpen.setDashPattern({4.0, 2.0});
+    else if (pen.style == PenStyle::DashDot)
+        qpen.setDashPattern({4.0, 2.0, 1.0, 2.0});
     painter.setPen(qpen);
 }
 
@@ -129,6 +133,16 @@ void Canvas::Ellipse(const Rect& rect) {
     if (!rect.IsEmpty())
         m_impl->painter.drawEllipse(
             QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1));
+}
+
+void Canvas::Polyline(const std::vector<Point>& points) {
+    if (points.size() < 2 || m_impl->pen.style == PenStyle::None)
+        return;
+    QPolygon line;
+    line.reserve(static_cast<int>(points.size()));
+    for (const Point& point : points)
+        line << QPoint(point.x, point.y);
+    m_impl->painter.drawPolyline(line);
 }
 
 void Canvas::Polygon(const std::vector<Point>& points) {

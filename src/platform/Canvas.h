@@ -11,7 +11,8 @@
 
 namespace platform {
 
-enum class PenStyle { Solid, Dot, None };
+// Dash and DashDot tell lines apart where colour alone may not (in grey print, to colour-blind eyes).
+enum class PenStyle { Solid, Dot, None, Dash, DashDot };
 
 struct Pen {
     Color color;
@@ -76,6 +77,8 @@ public:
     void Rectangle(const Rect& rect);
     void Ellipse(const Rect& rect);
     void Polygon(const std::vector<Point>& points);
+    // Joined lines through the points, the pen's dashes running on across the corners.
+    void Polyline(const std::vector<Point>& points);
     void FocusRect(const Rect& rect);
     void FrameControl(const Rect& rect, FrameKind kind, unsigned state);
 

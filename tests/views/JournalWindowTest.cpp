@@ -56,7 +56,7 @@ TEST_F(JournalWindowTest, OpensWithTabsTreeAndPointsTableLaidOutAndFollowsResize
     EXPECT_NE(dynamic_cast<CViewPoints*>(Current()), nullptr);
     EXPECT_EQ(view.State().viewCode, VIEW_POINTS);
 
-    EXPECT_EQ(view.Tabs().GetItemCount(), 2);
+    EXPECT_EQ(view.Tabs().GetItemCount(), 3);
     EXPECT_EQ(view.Tabs().GetItemText(0), LanguageText(8704));
     EXPECT_EQ(view.Tabs().GetItemText(1), LanguageText(8705));
     EXPECT_EQ(view.Tabs().GetId(), 0x3000);

@@ -175,6 +175,29 @@ FamilySummary CInspectModel::GetFamilySummary(int id_family) const {
     return summary;
 }
 
+std::vector<InspectFigures> CInspectModel::GetFiguresOfFamily(int id_family) const {
+    std::vector<InspectFigures> found;
+    const auto list = m_byFamily.find(id_family);
+    if (list == m_byFamily.end())
+        return found;
+    found.reserve(list->second.size());
+    for (int id_journal : list->second) {
+        const auto entry = m_entries.find(id_journal);
+        if (entry == m_entries.end() || !entry->second.present)
+            continue;
+        const JournalEntry& inspect = entry->second;
+        InspectFigures figures{id_journal, inspect.date, inspect.frame, inspect.strength, inspect.evacuation};
+        for (const JournalEntry::HousingRow& housing : inspect.housings) {
+            figures.honey += housing.honey;
+            figures.brood += housing.brood;
+        }
+        found.push_back(figures);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const InspectFigures& a, const InspectFigures& b) { return a.id_journal < b.id_journal; });
+    return found;
+}
+
 void CInspectModel::OfferLatest(int id_family, int id_journal, bool orEqual) {
     int& latest = m_latest[id_family];
     const auto current = m_entries.find(latest);

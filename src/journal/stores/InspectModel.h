@@ -32,6 +32,8 @@ public:
     InspectInfo GetInspect(int id_journal) const;
     std::vector<InspectHousingInfo> GetInspectHousings(int id_journal) const;
     FamilySummary GetFamilySummary(int id_family) const;
+    // The family's inspections in brief, by ascending id_journal, without copying texts.
+    std::vector<InspectFigures> GetFiguresOfFamily(int id_family) const;
 
     // Whether it was stored; a failed statement leaves file and store as they were. The new housings are
     // stored in the same command, so a cancelled or failed save leaves none of them behind.

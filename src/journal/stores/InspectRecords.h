@@ -44,3 +44,15 @@ struct FamilySummary {
     int is_queen_bee = 0;
     bool operator==(const FamilySummary&) const = default;
 };
+
+// An inspection's figures for a chart: honey and brood summed over its housing rows.
+struct InspectFigures {
+    int id_journal = 0;
+    std::int64_t date = 0;
+    int frame = 0;
+    int strength = 0;
+    int evacuation = 0; // the honey extracted at the inspection
+    int honey = 0;
+    int brood = 0;
+    bool operator==(const InspectFigures&) const = default;
+};

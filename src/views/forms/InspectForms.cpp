@@ -212,7 +212,7 @@ void CAddChangeInspectView::LoadInspect(int id_journal) {
 
 CRepeatInspectView::CRepeatInspectView(NavigationState* state)
     : CAddInspectView(state, {NAV_REPEAT_INSPECT,
-                              15,
+                              VIEW_REPEAT_INSPECT,
                               false,
                               text_id::kRepeatInspection,
                               {EVENT_HOUSINGS_CHANGED, EVENT_INSPECTION_VIEW_SETTINGS}}) {}

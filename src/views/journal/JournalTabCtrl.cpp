@@ -9,6 +9,7 @@ bool CJournalTabCtrl::Create(platform::Window& parent) {
         return false;
     InsertItem(kJournalTab, LanguageText(text_id::kJournalTab));
     InsertItem(kQueenBeesTab, LanguageText(text_id::kQueenBeesTab));
+    InsertItem(kChartsTab, LanguageText(text_id::kChartsTab));
     return true;
 }
 

@@ -106,7 +106,7 @@ bool CJournalTreeView::ViewHasFocus() const {
 void CJournalTreeView::SelectionChanged(bool focusView) {
     const TreeItemKey selected = m_tree.SelectedKey();
     m_state.currentId = selected.id;
-    if (m_state.viewCode <= VIEW_LAST_BROWSING)
+    if (IsBrowsingView(m_state.viewCode))
         SwitchView(m_tabs.CurrentTab(), selected.kind, NAV_NONE, focusView);
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/right/RightHandViews.h"
 
+#include "views/charts/FamilyChartView.h"
+#include "views/charts/PointChartView.h"
+#include "views/charts/SeasonsChartView.h"
 #include "views/tables/ViewFamilies.h"
 #include "views/tables/ViewInspect.h"
 #include "views/tables/ViewPoints.h"
@@ -10,6 +13,12 @@ RightHandViewCatalogue DefaultRightHandViews() {
     catalogue.Set(RightHandSlot::Points, [](NavigationState* state) { return new CViewPoints(state); });
     catalogue.Set(RightHandSlot::Families, [](NavigationState* state) { return new CViewFamilies(state); });
     catalogue.Set(RightHandSlot::Inspections, [](NavigationState* state) { return new CViewInspect(state); });
+    catalogue.Set(RightHandSlot::SeasonsChart,
+                  [](NavigationState* state) { return new CSeasonsChartView(state); });
+    catalogue.Set(RightHandSlot::PointChart,
+                  [](NavigationState* state) { return new CPointChartView(state); });
+    catalogue.Set(RightHandSlot::FamilyChart,
+                  [](NavigationState* state) { return new CFamilyChartView(state); });
     return catalogue;
 }
 

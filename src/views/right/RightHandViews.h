@@ -26,8 +26,11 @@ enum class RightHandSlot : std::size_t {
     ChangeQueenBee,
     RepeatInspect,
     YardRound,
+    SeasonsChart,
+    PointChart,
+    FamilyChart,
 };
-inline constexpr std::size_t kRightHandSlotCount = 16;
+inline constexpr std::size_t kRightHandSlotCount = 19;
 
 // Makes the view of one slot; the view keeps the state pointer for its lifetime.
 using RightHandViewFactory = std::function<IViewJournal*(NavigationState* state)>;
@@ -47,7 +50,7 @@ private:
     std::array<RightHandViewFactory, kRightHandSlotCount> m_factories;
 };
 
-// The catalogue with the three browsing tables in place.
+// The catalogue with the three browsing tables and the three charts in place.
 RightHandViewCatalogue DefaultRightHandViews();
 
 // The right-hand views of one journal tree view, made from a catalogue and kept for its lifetime.

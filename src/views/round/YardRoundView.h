@@ -54,7 +54,7 @@ public:
     explicit CYardRoundView(NavigationState* state);
     ~CYardRoundView() override;
 
-    void Activate() override { WriteState(16, false); }
+    void Activate() override { WriteState(VIEW_YARD_ROUND, false); }
     bool Accepts(int, int, int action) override { return action == NAV_YARD_ROUND; }
 
     CCellGridWindow& FamilyGrid() { return m_families; }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/tables/ViewInspect.h"
 
-#include "core/Clock.h"
 #include "core/Date.h"
 #include "core/Text.h"
 #include "journal/stores/InspectModel.h"
@@ -13,7 +12,6 @@
 #include "visual/LanguageText.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -87,25 +85,6 @@ std::u16string HousingCell(int column, const InspectHousingInfo& housing) {
     }
 }
 
-// Midnight starting 1 January of the year of the instant, local time.
-std::int64_t StartOfYear(std::int64_t now) {
-    const std::time_t time = static_cast<std::time_t>(now);
-    std::tm local{};
-    localtime_r(&time, &local);
-    return text::LocalMidnight(1, 1, local.tm_year + 1900);
-}
-
-// The last second of the local day of the instant.
-std::int64_t EndOfDay(std::int64_t instant) {
-    const std::time_t time = static_cast<std::time_t>(instant);
-    std::tm local{};
-    localtime_r(&time, &local);
-    local.tm_mday += 1;
-    local.tm_hour = local.tm_min = local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local)) - 1;
-}
-
 } // namespace
 
 CViewInspect::CViewInspect(NavigationState* state)
@@ -117,8 +96,8 @@ CViewInspect::CViewInspect(NavigationState* state)
 }
 
 void CViewInspect::Fill(CTableDrawer& drawer) {
-    if (!m_periodPicked)
-        FollowToday();
+    const CJournalPeriod::Range period = State().period.Current();
+    m_periodRow.Show(period);
     CRecordViewSettings settings;
     AddSwitchedColumns(drawer, kInspectionColumns, settings);
     CUserColumns userColumns(3, kUserColumnBase);
@@ -127,7 +106,7 @@ void CViewInspect::Fill(CTableDrawer& drawer) {
     std::vector<std::pair<int, InspectInfo>> shown;
     std::vector<int> records;
     for (auto& [id_journal, inspect] : GetInspectModel()->GetInspectionsOfFamily(State().currentId)) {
-        if (inspect.date >= m_start && inspect.date <= m_end) {
+        if (period.Holds(inspect.date)) {
             records.push_back(inspect.id_record);
             shown.emplace_back(id_journal, std::move(inspect));
         }
@@ -178,12 +157,8 @@ void CViewInspect::OnCreate() {
     CViewTable::OnCreate();
     Window& host = GridWindow();
     m_housings.Create(host, {}, kHousingGridId);
-    m_fromLabel.Create(host, {}, 0, SS_RIGHT, LanguageText(text_id::kPeriodFrom));
-    m_toLabel.Create(host, {}, 0, SS_CENTER, LanguageText(text_id::kPeriodTo));
-    m_startPicker.Create(host, {}, kStartPicker, WS_CHILD | WS_VISIBLE);
-    m_endPicker.Create(host, {}, kEndPicker, WS_CHILD | WS_VISIBLE);
-    m_applyPeriod.Create(host, {}, kApplyPeriodButton, BS_PUSHBUTTON, u">>");
-    ShowPeriod();
+    m_periodRow.Create(host);
+    m_periodRow.Show(State().period.Current());
     OnSize(GetClientRect().Width(), GetClientRect().Height());
 }
 
@@ -192,54 +167,16 @@ void CViewInspect::OnCreate() {
 void CViewInspect::OnSize(int width, int height) {
     CViewTable::OnSize(width, height);
     CGridWindow& host = GridWindow();
-    const int gridsHeight = std::max(0, height - host.Strip().Height() - kPeriodRowHeight);
-    host.SetBandHeight(gridsHeight - gridsHeight * 4 / 5 + kPeriodRowHeight);
+    const int gridsHeight = std::max(0, height - host.Strip().Height() - CPeriodRow::kHeight);
+    host.SetBandHeight(gridsHeight - gridsHeight * 4 / 5 + CPeriodRow::kHeight);
     const platform::Rect band = host.BandArea();
-    const int rowTop = band.bottom - kPeriodRowHeight;
+    const int rowTop = band.bottom - CPeriodRow::kHeight;
     m_housings.Move({band.left, band.top, band.right, rowTop});
-    // Left to right, each caption as wide as its text in its own font.
-    const auto captionWidth = [](const platform::Static& label) {
-        return label.MeasureText(label.GetText()).width + 6;
-    };
-    const int top = rowTop + 5;
-    int x = band.left + 4;
-    const int fromWidth = std::max(92, captionWidth(m_fromLabel));
-    m_fromLabel.Move(platform::RectOfSize(x, top + 2, fromWidth, 18));
-    x += fromWidth + 4;
-    m_startPicker.Move(platform::RectOfSize(x, top, kPickerWidth, 20));
-    x += kPickerWidth;
-    const int toWidth = std::max(50, captionWidth(m_toLabel));
-    m_toLabel.Move(platform::RectOfSize(x, top + 2, toWidth, 18));
-    x += toWidth;
-    m_endPicker.Move(platform::RectOfSize(x, top, kPickerWidth, 20));
-    x += kPickerWidth + 5;
-    m_applyPeriod.Move(platform::RectOfSize(x, top, 30, 20));
+    m_periodRow.Move(band.left, rowTop);
 }
 
 // ">>", from the band of the grid window.
 void CViewInspect::OnCommand(int id, int code, platform::Window*) {
-    if (id != kApplyPeriodButton || code != platform::CN_CLICKED)
-        return;
-    ApplyPickedPeriod();
-    Refill();
-}
-
-void CViewInspect::ApplyPickedPeriod() {
-    m_start = m_startPicker.GetTime();
-    m_end = EndOfDay(m_endPicker.GetTime());
-    m_periodPicked = true;
-}
-
-void CViewInspect::FollowToday() {
-    const std::int64_t now = Now();
-    m_start = StartOfYear(now);
-    m_end = EndOfDay(now);
-    ShowPeriod();
-}
-
-void CViewInspect::ShowPeriod() {
-    if (m_start != 0 && m_startPicker.Exists())
-        m_startPicker.SetTime(m_start);
-    if (m_end != 0 && m_endPicker.Exists())
-        m_endPicker.SetTime(m_end);
+    if (m_periodRow.Apply(id, code, State().period))
+        Refill();
 }

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/controls/Button.h"
-#include "platform/controls/DatePicker.h"
-#include "platform/controls/Static.h"
+#include "views/right/PeriodRow.h"
 #include "views/tables/ViewTable.h"
 
 #include <cstdint>
 
-// The inspections of the selected family within a period, and under them the housing rows of the
-// selected inspection. Until the user picks a period with the two date pickers and ">>", the period is
-// this year's up to the end of today, taken anew at every refill: a view left open overnight or over
-// New Year follows the date. The housing rows show the housings' names of now: a change of the
+// The inspections of the selected family within the journal window's period (shared with the family's
+// chart, picked with the two date pickers and ">>"), and under them the housing rows of the selected
+// inspection. The housing rows show the housings' names of now: a change of the
 // housings refills the view. The housing grid and the period row sit in the band of the
 // inspections grid window, above its button strip.
 class CViewInspect final : public CViewTable {
@@ -20,11 +17,7 @@ public:
     static constexpr int kHousingNameColumn = 778;
     static constexpr int kUserColumnBase = 784;
     static constexpr int kHousingGridId = 12325;
-    static constexpr int kStartPicker = 12328;
-    static constexpr int kEndPicker = 12329;
-    static constexpr int kApplyPeriodButton = 12330;
-    static constexpr int kPeriodRowHeight = 30; // the row of the pickers, above the button strip
-    static constexpr int kPickerWidth = 110;    // wide enough for a whole date and the drop-down arrow
+    static constexpr int kApplyPeriodButton = CPeriodRow::kApplyButton;
 
     explicit CViewInspect(NavigationState* state);
     std::u16string PrintTitle() const override;
@@ -34,12 +27,12 @@ public:
         return tab == 0 && kind == KIND_FAMILY && action == NAV_NONE;
     }
 
-    std::int64_t PeriodStart() const { return m_start; }
-    std::int64_t PeriodEnd() const { return m_end; }
+    std::int64_t PeriodStart() { return State().period.Current().start; }
+    std::int64_t PeriodEnd() { return State().period.Current().end; }
     CGridWindow& HousingGrid() { return m_housings; }
-    platform::DatePicker& StartPicker() { return m_startPicker; }
-    platform::DatePicker& EndPicker() { return m_endPicker; }
-    platform::Button& ApplyPeriodButton() { return m_applyPeriod; }
+    platform::DatePicker& StartPicker() { return m_periodRow.StartPicker(); }
+    platform::DatePicker& EndPicker() { return m_periodRow.EndPicker(); }
+    platform::Button& ApplyPeriodButton() { return m_periodRow.ApplyButton(); }
 
 protected:
     void Fill(CTableDrawer& drawer) override;
@@ -53,20 +46,7 @@ protected:
 
 private:
     void FillHousingRows(int id_journal);
-    // Takes the period from the pickers: from the start day's midnight to the end of the end day.
-    void ApplyPickedPeriod();
-    // The default period: from 00:00 on 1 January of this year to the end of today.
-    void FollowToday();
-    // Sets the pickers to the period when they exist.
-    void ShowPeriod();
 
-    std::int64_t m_start = 0;
-    std::int64_t m_end = 0;
-    bool m_periodPicked = false;
     CGridWindow m_housings;
-    platform::Static m_fromLabel;
-    platform::Static m_toLabel;
-    platform::DatePicker m_startPicker;
-    platform::DatePicker m_endPicker;
-    platform::Button m_applyPeriod;
+    CPeriodRow m_periodRow;
 };
