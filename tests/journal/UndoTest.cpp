@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "core/Text.h"
 #include "journal/JournalStores.h"
+#include "journal/command/JournalWrites.h"
 #include "journal/history/JournalHistory.h"
 #include "journal/stores/PointFamilyModel.h"
 #include "language/LanguageManager.h"
@@ -19,8 +20,8 @@ std::vector<std::string> FileRows() {
         tables.emplace_back(table.name);
     std::vector<std::string> lines;
     for (const std::u16string& table : tables) {
-        for (const RowData& row :
-             database->ExecRequest(u"SELECT rowid AS row_id, typeof(rowid), * FROM " + table + u" ORDER BY rowid")) {
+        for (const RowData& row : database->ExecRequest(u"SELECT rowid AS row_id, typeof(rowid), * FROM " +
+                                                        table + u" ORDER BY rowid")) {
             std::string line = text::ToUtf8(table) + ":";
             for (const auto& [name, value] : row)
                 line += text::ToUtf8(value) + "|";
@@ -132,9 +133,13 @@ TEST_F(UndoHistory, AnUndoThatNoLongerAppliesWritesNothingAndSaysWhy) {
         {"id taken", [] { GetPointFamilyModel()->DeleteFamily(2); },
          u"INSERT INTO families(id_family,name,id_point) VALUES (2,'Intruder',1)",
          u"Cannot undo the change (delete colony Birch): the number of colony Birch is taken"},
-        {"row gone", [] { GetPointFamilyModel()->RenamePoint(2, u"Moor"); }, u"DELETE FROM points WHERE id_point=2",
+        {"row gone", [] { GetPointFamilyModel()->RenamePoint(2, u"Moor"); },
+         u"DELETE FROM points WHERE id_point=2",
          u"Cannot undo the change (rename apiary Heath): the record of apiary Heath has been changed"},
-        {"counter moved", [] { GetPointFamilyModel()->AddPoint({}, {u"New", 0, u""}); },
+        {"counter moved",
+         [] {
+             GetPointFamilyModel()->AddPoint({}, {u"New", 0, u""});
+         },
          u"INSERT INTO points(name) VALUES ('Other')",
          u"Cannot undo the change (add apiary New): records have been added to the journal since"},
     };
@@ -204,4 +209,22 @@ TEST_F(UndoHistory, NamesTheChangesAndKeepsTheNewest) {
     EXPECT_EQ(undone, static_cast<int>(CJournalHistory::kKeptChanges));
     EXPECT_EQ(GetPointFamilyModel()->GetPoint(2).name, u"Name 19");
     EXPECT_EQ(Boxes(), 0);
+}
+
+// Undo and redo are writes like any command's: the backups hear of them before and after.
+TEST_F(UndoHistory, UndoAndRedoAreWritesTheBackupsHearOf) {
+    struct Listener final : IJournalWriteListener {
+        int before = 0;
+        int after = 0;
+        void BeforeWrite() override { ++before; }
+        void AfterCommit() override { ++after; }
+    } listener;
+    SeedAndLoad();
+    GetPointFamilyModel()->RenamePoint(2, u"Moor");
+    SetJournalWriteListener(&listener);
+    EXPECT_TRUE(History().Undo());
+    EXPECT_TRUE(History().Redo());
+    SetJournalWriteListener(nullptr);
+    EXPECT_EQ(listener.before, 2);
+    EXPECT_EQ(listener.after, 2);
 }

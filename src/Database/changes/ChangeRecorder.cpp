@@ -25,7 +25,8 @@ void AddValue(CRowImages& images, sqlite3_value* value) {
         }
     case SQLITE_BLOB: {
         const void* blob = sqlite3_value_blob(value);
-        return images.AddBytes(CRowImages::Type::Blob, blob, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+        return images.AddBytes(CRowImages::Type::Blob, blob,
+                               static_cast<std::size_t>(sqlite3_value_bytes(value)));
     }
     default:
         return images.AddNull();
@@ -60,11 +61,20 @@ void OnPreUpdate(void* context, sqlite3* handle, int operation, const char* data
 
 // The recorder that holds the hook now: work nested in a recorded command belongs to that command.
 const CChangeRecorder* g_recording = nullptr;
+int g_recordingOff = 0;
 
 sqlite3* HandleOf(IDatabase& connection) {
-    return connection.IsOpen() && !g_recording ? connection.Handle() : nullptr;
+    return connection.IsOpen() && !g_recording && g_recordingOff == 0 ? connection.Handle() : nullptr;
 }
 } // namespace
+
+CRecordingOff::CRecordingOff() {
+    ++g_recordingOff;
+}
+
+CRecordingOff::~CRecordingOff() {
+    --g_recordingOff;
+}
 
 bool KeepsUtf16Text(sqlite3* handle) {
     sqlite3_stmt* statement = nullptr;
@@ -81,12 +91,12 @@ bool KeepsUtf16Text(sqlite3* handle) {
 SequenceTable ReadSequence(sqlite3* handle) {
     SequenceTable table;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT rowid, name, seq FROM sqlite_sequence ORDER BY rowid;", -1, &statement,
-                           nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(handle, "SELECT rowid, name, seq FROM sqlite_sequence ORDER BY rowid;", -1,
+                           &statement, nullptr) == SQLITE_OK) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
             const unsigned char* name = sqlite3_column_text(statement, 1);
-            table.push_back({name ? reinterpret_cast<const char*>(name) : "", sqlite3_column_int64(statement, 0),
-                             sqlite3_column_int64(statement, 2)});
+            table.push_back({name ? reinterpret_cast<const char*>(name) : "",
+                             sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 2)});
         }
     }
     sqlite3_finalize(statement);

@@ -31,6 +31,15 @@ private:
     CUndoIfAbandoned m_stopIfAbandoned;
 };
 
+// Benchmark hook: while one lives, no command records its changes (to time a command with and without).
+class CRecordingOff {
+public:
+    CRecordingOff();
+    ~CRecordingOff();
+    CRecordingOff(const CRecordingOff&) = delete;
+    CRecordingOff& operator=(const CRecordingOff&) = delete;
+};
+
 // The file keeps its texts in UTF-16 (as a journal Velmor creates does), else in UTF-8.
 bool KeepsUtf16Text(sqlite3* handle);
 // sqlite_sequence as it is, read without counting as a request; empty when the file has none.

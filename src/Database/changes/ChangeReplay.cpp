@@ -99,7 +99,8 @@ Step CReplay::Failure() {
 sqlite3_stmt* CReplay::Prepare(const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
     if (CRequestFault::NextRequestFails() ||
-        sqlite3_prepare_v2(m_handle, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(m_handle, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) !=
+            SQLITE_OK) {
         sqlite3_finalize(statement);
         ShowDatabaseError(CSQLiteError(kSourceFile, kFunction, kPrepareLine, m_handle).FormatText());
         return nullptr;
@@ -160,7 +161,8 @@ sqlite3_stmt* CReplay::StatementFor(Statement kind, std::string_view table, int 
         names += "," + column;
         values += ",?" + std::to_string(parameter);
         assignments += (assignments.empty() ? "" : ",") + column + "=?" + std::to_string(parameter);
-        checks += " AND " + column + " IS ?" + std::to_string(parameter + (kind == Statement::Update ? others : 0));
+        checks +=
+            " AND " + column + " IS ?" + std::to_string(parameter + (kind == Statement::Update ? others : 0));
         ++parameter;
     }
     const std::string name = Quoted(table);
@@ -275,9 +277,11 @@ Step CReplay::Apply(const CRowImages::Change& change, ReplayDirection direction)
     const bool back = direction == ReplayDirection::Back;
     switch (change.kind) {
     case Kind::Insert:
-        return back ? Delete(change.table, change.rowid, change.after) : Insert(change.table, change.rowid, change.after);
+        return back ? Delete(change.table, change.rowid, change.after)
+                    : Insert(change.table, change.rowid, change.after);
     case Kind::Delete:
-        return back ? Insert(change.table, change.rowid, change.before) : Delete(change.table, change.rowid, change.before);
+        return back ? Insert(change.table, change.rowid, change.before)
+                    : Delete(change.table, change.rowid, change.before);
     case Kind::Update:
         break;
     }
@@ -344,8 +348,10 @@ ReplayOutcome CReplay::Run(ReplayDirection direction) {
             const SequenceEntry* wanted = FindSequence(expected, entry.name);
             const SequenceEntry* changed = FindSequence(other, entry.name);
             const SequenceEntry* current = FindSequence(before, entry.name);
-            const bool moved = (wanted == nullptr) != (changed == nullptr) || (wanted && !(*wanted == *changed));
-            const bool stands = (wanted == nullptr && current == nullptr) || (wanted && current && wanted->seq == current->seq);
+            const bool moved =
+                (wanted == nullptr) != (changed == nullptr) || (wanted && !(*wanted == *changed));
+            const bool stands = (wanted == nullptr && current == nullptr) ||
+                                (wanted && current && wanted->seq == current->seq);
             if (moved && !stands)
                 return {Result::Conflict, {Reason::CounterChanged, 0, entry.name}};
         }

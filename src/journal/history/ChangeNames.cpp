@@ -122,7 +122,8 @@ std::u16string NameOfRecord(const CRowImages& rows, std::size_t index) {
     if (rank == kUnknownTable)
         return FormatText(text_id::kRecordOther, {text::FromInt(change.rowid)});
     const auto column = static_cast<std::size_t>(kTables[rank].nameColumn);
-    std::u16string name = column < values.size() ? TextOf(values[column], rows.Utf16Text()) : std::u16string();
+    std::u16string name =
+        column < values.size() ? TextOf(values[column], rows.Utf16Text()) : std::u16string();
     if (rank == RankOf("journal") || rank == RankOf("evacuation"))
         name = name.substr(0, name.find(u' ')); // the day of "dd.mm.yyyy hh:mm:ss"
     return FormatText(kTables[rank].record, {name});
@@ -132,8 +133,10 @@ std::u16string NameOfChange(const CRowImages& rows, NamingChange naming) {
     if (naming.count == 0)
         return {};
     const CRowImages::Change change = rows.At(naming.index);
-    std::u16string name = FormatText(ActionOf(change, RankOf(change.table)), {NameOfRecord(rows, naming.index)});
+    std::u16string name =
+        FormatText(ActionOf(change, RankOf(change.table)), {NameOfRecord(rows, naming.index)});
     if (naming.count > 1)
-        name = FormatText(text_id::kAndMore, {name, text::FromInt(static_cast<std::int64_t>(naming.count - 1))});
+        name =
+            FormatText(text_id::kAndMore, {name, text::FromInt(static_cast<std::int64_t>(naming.count - 1))});
     return name;
 }

@@ -75,7 +75,8 @@ bool CJournalHistory::Replay(bool back) {
         CJournalCommand command(back ? u"Undo" : u"Redo", CJournalCommand::Recorded::No);
         if (command.Failed())
             return false;
-        outcome = ReplayChanges(command.Database(), step.changes, back ? ReplayDirection::Back : ReplayDirection::Again);
+        outcome = ReplayChanges(command.Database(), step.changes,
+                                back ? ReplayDirection::Back : ReplayDirection::Again);
         if (outcome.result == ReplayOutcome::Result::Applied && !command.Commit())
             return false;
     } // rolled back unless committed

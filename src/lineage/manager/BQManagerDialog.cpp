@@ -5,6 +5,7 @@
 #include "lineage/manager/QueenBeeTree.h"
 #include "lineage/pages/GLWin.h"
 #include "platform/MessageBox.h"
+#include "views/journal/UndoCommands.h"
 #include "views/journal/ViewMessages.h"
 #include "visual/LanguageText.h"
 
@@ -72,6 +73,7 @@ TreePick CBQManagerDialog::Selection() const {
 }
 
 void CBQManagerDialog::OnInitDialog() {
+    AddUndoKeys(*this);
     using namespace platform;
     m_search.Create(*this, DialogRect(7, 7, 115, 14), kSearchId,
                     WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL);
@@ -182,6 +184,8 @@ void CBQManagerDialog::Refill(TreePick keep) {
 }
 
 void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
+    if (RunUndoCommand(id))
+        return;
     switch (id) {
     case kSearchId:
         if (code == platform::CN_CHANGE)

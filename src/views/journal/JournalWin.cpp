@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/journal/JournalWin.h"
 
+#include "journal/history/JournalHistory.h"
 #include "journal/stores/QueenBeeModel.h"
+#include "language/FormatText.h"
 #include "language/TextIds.h"
 #include "settings/store/SettingsManager.h"
 #include "settings/window/SettingsVisualComponent.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/Navigation.h"
+#include "views/journal/UndoCommands.h"
 #include "visual/LanguageText.h"
 #include "visual/VisualComponent.h"
 
@@ -33,6 +36,21 @@ void CJournalWin::OnCreate() {
     m_toolbar.EnableButton(kHousingManagerCommand, static_cast<bool>(m_dialogs.housingManager));
     m_toolbar.EnableButton(kQueenBeeManagerCommand, static_cast<bool>(m_dialogs.queenBeeManager));
     UpdateToolbar();
+    AddUndoKeys(*this);
+    GetEventManager()->Subscribe(this, EVENT_JOURNAL_HISTORY_CHANGED);
+    UpdateHistoryButtons();
+}
+
+void CJournalWin::UpdateHistoryButtons() {
+    const CJournalHistory& history = *GetJournalHistory();
+    m_toolbar.EnableButton(kUndoCommand, history.CanUndo());
+    m_toolbar.EnableButton(kRedoCommand, history.CanRedo());
+    m_toolbar.SetTooltip(kUndoCommand, history.CanUndo()
+                                           ? FormatText(text_id::kUndoTooltip, {history.UndoName()})
+                                           : LanguageText(text_id::kNothingToUndo));
+    m_toolbar.SetTooltip(kRedoCommand, history.CanRedo()
+                                           ? FormatText(text_id::kRedoTooltip, {history.RedoName()})
+                                           : LanguageText(text_id::kNothingToRedo));
 }
 
 void CJournalWin::UpdateToolbar() {
@@ -40,6 +58,7 @@ void CJournalWin::UpdateToolbar() {
 }
 
 void CJournalWin::OnDestroy() {
+    GetEventManager()->Unsubscribe(this, EVENT_JOURNAL_HISTORY_CHANGED);
     m_view = nullptr;
     SetOpenJournalWindow(nullptr);
 }
@@ -84,6 +103,8 @@ void CJournalWin::OpenQueenBeeManager(int preset, int id) {
 }
 
 void CJournalWin::OnCommand(int id, int, platform::Window*) {
+    if (RunUndoCommand(id))
+        return;
     switch (id) {
     case kHousingManagerCommand:
         if (m_dialogs.housingManager)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/EventManager.h"
 #include "views/journal/JournalDialogs.h"
 #include "views/journal/JournalView.h"
 #include "visual/JournalToolbar.h"
@@ -8,13 +9,17 @@
 
 // The journal window: the toolbar at the top and the content of one journal view, which sees every
 // message first. The window object outlives its platform window; each opening builds the view afresh.
-class CJournalWin final : public CWndImpl {
+// Its toolbar's undo and redo follow the journal's history: enabled while there is a change to undo or
+// redo, the tooltip naming it; Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z do the same from the keyboard.
+class CJournalWin final : public CWndImpl, private ISubscriber {
 public:
     static constexpr int kHousingManagerCommand = 1110;
     // A new inspection of the family selected in the tree; enabled while one is.
     static constexpr int kNewInspectionCommand = 1111;
     static constexpr int kQueenBeeManagerCommand = 1112;
     static constexpr int kSettingsCommand = 1113;
+    static constexpr int kUndoCommand = CJournalToolbar::kUndoCommand;
+    static constexpr int kRedoCommand = CJournalToolbar::kRedoCommand;
 
     CJournalWin(IJournalViewList* views, JournalDialogs dialogs);
     ~CJournalWin() override;
@@ -37,6 +42,9 @@ private:
     void OpenQueenBeeManager(int preset, int id);
     // Enables the buttons that need a selection as the view's selection stands.
     void UpdateToolbar();
+    // Undo and redo as the history stands.
+    void UpdateHistoryButtons();
+    void OnEvent() override { UpdateHistoryButtons(); }
 
     IJournalViewList* m_views;
     JournalDialogs m_dialogs;

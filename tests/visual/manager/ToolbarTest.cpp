@@ -22,13 +22,13 @@ protected:
 };
 } // namespace
 
-TEST(JournalToolbarTest, FourButtonsDockedAtTheTopWithTooltipsByTextId) {
+TEST(JournalToolbarTest, ButtonsDockedAtTheTopWithTooltipsByTextId) {
     Owner owner;
     ASSERT_TRUE(owner.Create({nullptr, u"", WS_VISIBLE | WS_OVERLAPPEDWINDOW, {0, 0, 600, 400}}));
     CJournalToolbar toolbar;
     ASSERT_TRUE(toolbar.Create(owner));
     test::Pump();
-    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113}));
+    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113, 1114, 1118}));
     EXPECT_EQ(toolbar.GetId(), 0xE800);
     EXPECT_EQ(toolbar.GetClientRect().Width(), 600);
     EXPECT_GE(toolbar.GetClientRect().Height(), 32);
@@ -38,6 +38,8 @@ TEST(JournalToolbarTest, FourButtonsDockedAtTheTopWithTooltipsByTextId) {
     EXPECT_EQ(toolbar.TooltipOf(1111), LanguageText(8454)); // a new inspection
     EXPECT_EQ(toolbar.TooltipOf(1113), LanguageText(259));
     EXPECT_EQ(toolbar.TooltipOf(4242), u"");
+    toolbar.SetTooltip(1114, u"Undo: delete colony Birch");
+    EXPECT_EQ(toolbar.TooltipOf(1114), u"Undo: delete colony Birch");
 
     const Rect third = toolbar.GetButtonRect(1112);
     ASSERT_FALSE(third.IsEmpty());
