@@ -15,6 +15,7 @@
 #include "settings/store/ViewSettings.h"
 #include "visual/controls/ListState.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,13 +61,14 @@ TEST_F(JournalServicesTest, AnApplyOfUserColumnsIsUndoneAndRedoneAsOneStep) {
         std::vector<std::u16string> listed;
         for (const UserField& field : store.ReadUserFields(2))
             listed.push_back(field.name);
+        std::sort(listed.begin(), listed.end()); // the file's order, which its indexes may change
         return listed;
     };
-    ASSERT_EQ(names(), (std::vector<std::u16string>{u"Улей", u"Рамки"}));
+    ASSERT_EQ(names(), (std::vector<std::u16string>{u"Рамки", u"Улей"}));
     ASSERT_TRUE(GetJournalHistory()->Undo());
     EXPECT_EQ(names(), std::vector<std::u16string>{u"Вес"});
     ASSERT_TRUE(GetJournalHistory()->Redo());
-    EXPECT_EQ(names(), (std::vector<std::u16string>{u"Улей", u"Рамки"}));
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"Рамки", u"Улей"}));
     ASSERT_TRUE(GetJournalHistory()->Undo());
     ASSERT_TRUE(GetJournalHistory()->Undo());
     EXPECT_TRUE(names().empty());
