@@ -4,6 +4,7 @@
 #include "JournalGenerator.h"
 #include "LoadBench.h"
 #include "PrefixBench.h"
+#include "UndoBench.h"
 #include "journal/JournalStores.h"
 #include "platform/DialogScript.h"
 
@@ -206,12 +207,39 @@ bool ReportDeletes(const fs::path& folder) {
     }
     return met;
 }
+// Undo and redo of the big deletes beside the deletes themselves, recorded for undo and not, on both orders.
+bool ReportUndo(const fs::path& folder) {
+    std::vector<std::pair<InspectionOrder, UndoFigure>> figures;
+    for (InspectionOrder order : {InspectionOrder::Interleaved, InspectionOrder::Random}) {
+        JournalShape pointShape = JournalShape::Scaled(2, order);
+        pointShape.familiesPerPoint = 5000;
+        pointShape.inspectionsPerFamily = 50;
+        figures.emplace_back(order, MeasureUndo(BigDelete::Point, 1, Generated(folder, pointShape),
+                                                folder / "run-undo", kDeleteRuns));
+    }
+    bool met = true;
+    std::printf("\n| command | order | delete: CPU / wall | recorded for undo: CPU / wall | undo: CPU / wall "
+                "| undo / "
+                "delete, CPU (target 3) | redo: CPU / wall | history | file after undo as before |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
+    for (const auto& [order, f] : figures) {
+        const double ratio = f.undoCpuSeconds / f.recordedCpuSeconds;
+        met = met && ratio <= 3.0 && f.undoRestores;
+        std::printf("| %s | %s | %.0f / %.0f ms | %.0f / %.0f ms | %.0f / %.0f ms | %.2f | %.0f / %.0f ms | "
+                    "%.1f MB | %s |\n",
+                    f.name.c_str(), OrderName(order), Ms(f.deleteCpuSeconds), Ms(f.deleteSeconds),
+                    Ms(f.recordedCpuSeconds), Ms(f.recordedSeconds), Ms(f.undoCpuSeconds), Ms(f.undoSeconds),
+                    ratio, Ms(f.redoCpuSeconds), Ms(f.redoSeconds), Mb(f.historyBytes),
+                    f.undoRestores ? "yes" : "NO");
+    }
+    return met;
+}
 } // namespace
 
 // journal_bench [folder [load-only interleaved|random [utf8|utf16 [points]] | loads | loads-scale1 | commands
-// | deletes]]: generates the journals in folder (kept for later runs) and measures the stores' load against
-// the sqlite3 shell, every store command on a small and a large journal, and the big deletes against the
-// shell; all by default.
+// | deletes | undo]]: generates the journals in folder (kept for later runs) and measures the stores' load
+// against the sqlite3 shell, every store command on a small and a large journal, the big deletes against the
+// shell, and the undo of the big delete beside the delete; all by default.
 int main(int argc, char** argv) {
     const fs::path folder = fs::absolute(argc > 1 ? argv[1] : "journal-bench");
     fs::create_directories(folder);
@@ -234,6 +262,8 @@ int main(int argc, char** argv) {
         met = ReportCommands(folder) && met;
     if (part == "all" || part == "deletes")
         met = ReportDeletes(folder) && met;
+    if (part == "all" || part == "undo")
+        met = ReportUndo(folder) && met;
     std::printf("\nboxes shown: %zu\ntargets %s\n", noBoxes.Boxes().size(), met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

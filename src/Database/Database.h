@@ -40,6 +40,9 @@ public:
     // reporting and LastRequestFailed. This default reads through ExecRequest; the connection streams
     // the rows without building them.
     virtual void ReadRows(const std::u16string& sql, const RowVisitor& visit);
+    // The SQLite connection itself, for the recording and replaying of row changes (Database/changes),
+    // which work below SQL texts; nullptr where there is none.
+    virtual sqlite3* Handle() { return nullptr; }
 };
 
 // The program's only access to SQLite: runs one SQL text at a time and returns every value as text.
@@ -65,6 +68,7 @@ public:
     // Views into SQLite's UTF-16 value texts, or into buffers of its own for a UTF-8 file: no row or name
     // is built and no value allocated.
     void ReadRows(const std::u16string& sql, const RowVisitor& visit) override;
+    sqlite3* Handle() override { return m_handle; }
 
 private:
     ~CDatabase() override;

@@ -7,19 +7,6 @@
 
 #include <cstdio>
 
-std::u16string FormatText(TextId id, std::initializer_list<std::u16string> values) {
-    std::u16string text = GetText(id);
-    std::size_t from = 0;
-    for (const std::u16string& value : values) {
-        const std::size_t at = text.find(u"%s", from);
-        if (at == std::u16string::npos)
-            break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
-}
-
 std::u16string FormatStamp(const LocalStamp& stamp, bool withSeconds) {
     char shown[48];
     std::snprintf(shown, sizeof shown, "%02d.%02d.%04d %02d:%02d", stamp.day, stamp.month, stamp.year,

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "backup/BackupClock.h"
-#include "language/LanguageManager.h"
+#include "language/FormatText.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 
-// The language text of id with each "%s" in turn replaced by the next of the values.
-std::u16string FormatText(TextId id, std::initializer_list<std::u16string> values);
 // "15.12.2026 09:30", as the program writes dates, and the time of day; with seconds "15.12.2026 09:30:12".
 std::u16string FormatStamp(const LocalStamp& stamp, bool withSeconds = false);
 // "840 KB", "87 MB": whole numbers, so the text holds no separator a list entry cannot carry.

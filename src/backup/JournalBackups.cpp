@@ -8,6 +8,7 @@
 #include "backup/QuickCheck.h"
 #include "core/Text.h"
 #include "journal/JournalStores.h"
+#include "journal/history/JournalHistory.h"
 #include "language/TextIds.h"
 #include "platform/MessageBox.h"
 
@@ -120,6 +121,7 @@ RestoreDone CJournalBackups::Restore(const fs::path& copy) {
     const CopyOutcome outcome = CopyDatabase(copy, m_journal, CopyTarget::Journal);
     if (!outcome.done)
         return {false, kept.file, outcome.detail};
+    GetJournalHistory()->Forget(); // its changes were made to a journal that is gone
     ReloadJournalStores();
     m_changed = false;
     return {true, kept.file, {}};

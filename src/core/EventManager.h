@@ -17,6 +17,8 @@ enum JournalEvent : int {
     EVENT_INSPECTION_VIEW_SETTINGS = 8,
     // The stores were loaded again from the file (after a recovery or a restore): every view refills.
     EVENT_JOURNAL_RELOADED = 9,
+    // What can be undone or redone changed: a command committed, a change was undone or redone.
+    EVENT_JOURNAL_HISTORY_CHANGED = 10,
 };
 
 class ISubscriber {

@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/Text.h"
 #include "journal/command/JournalCommand.h"
+#include "journal/history/JournalHistory.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/PointFamilyModel.h"
@@ -41,7 +42,7 @@ void AddBuiltInTypes(IDatabase& database) {
     const bool frameTypesNeeded = frameTypes.NeedsBuiltInTypes(database);
     if (!housingTypesNeeded && !frameTypesNeeded)
         return;
-    CJournalCommand command(u"Add Built-in Types");
+    CJournalCommand command(u"Add Built-in Types", CJournalCommand::Recorded::No);
     if (housingTypesNeeded)
         housingTypes.AddBuiltInTypes(command.Database());
     if (frameTypesNeeded)
@@ -74,6 +75,7 @@ void RecoverJournal(std::uint64_t mark) {
 }
 
 void DestroyJournalStores() {
+    DestroyJournalHistory();
     DestroyQueenBeeModel();
     DestroyInspectModel();
     DestroyHousingModel();

@@ -20,6 +20,6 @@ void ReloadJournalStores();
 // part.
 void RecoverJournal(std::uint64_t mark);
 
-// Destroys the four stores in the order the application tears them down: queen bees, inspections,
-// housings, points and families.
+// Destroys the history of changes, then the four stores in the order the application tears them down:
+// queen bees, inspections, housings, points and families.
 void DestroyJournalStores();

@@ -290,6 +290,39 @@ inline constexpr TextId kHarvestEmpty = 13834;
 inline constexpr TextId kSeasonsEmpty = 13835;
 inline constexpr TextId kKilogramsShort = 13836;
 inline constexpr TextId kChartClickHint = 13837;
+// Undo and redo: the toolbar's tooltips, the message of a change that can no longer be undone or redone
+// (the change, the reason), the reasons, and the names of changes: an action ("delete %s") of a record
+// ("colony %s"), "%s and %s more" for a change of many records.
+inline constexpr TextId kUndoTooltip = 13056;
+inline constexpr TextId kRedoTooltip = 13057;
+inline constexpr TextId kNothingToUndo = 13058;
+inline constexpr TextId kNothingToRedo = 13059;
+inline constexpr TextId kCannotUndo = 13060;
+inline constexpr TextId kCannotRedo = 13061;
+inline constexpr TextId kRecordChangedSince = 13062;
+inline constexpr TextId kRecordIdTaken = 13063;
+inline constexpr TextId kRecordsAddedSince = 13064;
+inline constexpr TextId kTablesChangedSince = 13065;
+inline constexpr TextId kAndMore = 13066;
+inline constexpr TextId kActionAdd = 13072;
+inline constexpr TextId kActionDelete = 13073;
+inline constexpr TextId kActionChange = 13074;
+inline constexpr TextId kActionRename = 13075;
+inline constexpr TextId kActionMove = 13076;
+inline constexpr TextId kActionSetMother = 13077;
+inline constexpr TextId kActionSetColony = 13078;
+inline constexpr TextId kRecordPoint = 13088;
+inline constexpr TextId kRecordFamily = 13089;
+inline constexpr TextId kRecordInspection = 13090;
+inline constexpr TextId kRecordQueenBee = 13091;
+inline constexpr TextId kRecordHousing = 13092;
+inline constexpr TextId kRecordHousingType = 13093;
+inline constexpr TextId kRecordFrameType = 13094;
+inline constexpr TextId kRecordUserColumn = 13095;
+inline constexpr TextId kRecordUserValue = 13096;
+inline constexpr TextId kRecordHousingRow = 13097;
+inline constexpr TextId kRecordHarvest = 13098;
+inline constexpr TextId kRecordOther = 13099;
 
 struct Range {
     TextId first;
@@ -331,6 +364,9 @@ inline constexpr Range kRequestedTextIds[] = {
     {13312, 13331}, // export to CSV
     {13568, 13608}, // printing and PDF
     {13824, 13837}, // season charts
+    {13056, 13066}, // undo and redo: tooltips, messages, reasons
+    {13072, 13078}, // names of changes: actions
+    {13088, 13099}, // names of changes: records
 };
 
 } // namespace text_id

@@ -118,6 +118,9 @@ protected:
     virtual bool OnMouse(const MouseEvent& /*event*/) { return false; }
     // Returns true when handled; an unhandled key goes on to the toolkit (a native control's own typing).
     virtual bool OnKey(const KeyEvent& /*event*/) { return false; }
+    // Whether the window edits text itself and keeps the editing keys (Ctrl+Z, Ctrl+Y) from the commands
+    // of its top-level window (CommandKeys) while it has the keyboard.
+    virtual bool KeepsEditingKeys() const { return false; }
     virtual void OnTimer(int /*id*/) {}
     virtual void OnFocus(bool /*gained*/) {}
     virtual void OnCommand(int /*id*/, int /*code*/, Window* /*from*/) {}

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/private/WindowWidget.h"
 
+#include "platform/PaintObserver.h"
 #include "platform/private/CanvasImpl.h"
 #include "platform/private/KeyCodes.h"
-#include "platform/PaintObserver.h"
 #include "platform/private/PointerState.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -70,6 +71,15 @@ bool WindowWidget::event(QEvent* event) {
         if (m_owner)
             m_owner->OnMessage(posted->message, posted->first, posted->second);
         return true;
+    }
+    // A window that edits text itself keeps the editing keys from its top-level window's command keys.
+    if (event->type() == QEvent::ShortcutOverride && m_owner && m_owner->KeepsEditingKeys()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            ((key->modifiers() & Qt::ControlModifier) && key->key() == Qt::Key_Y)) {
+            event->accept();
+            return true;
+        }
     }
     // Tab reaches the window as a key like any other; only when the window leaves it alone does the
     // focus move on to the next (or, with Shift, the previous) tab stop, as in a dialog.

@@ -10,21 +10,22 @@
 void CJournalToolbar::FillButtons() {
     struct Button {
         unsigned id;
-        std::uint32_t tooltipTextId; // 0: no tooltip
+        std::uint32_t tooltipTextId; // 0: no tooltip, or one the window sets
+        int face;                    // 0: the next of the strip; else a bitmap of its own
     };
-    static constexpr std::array<Button, kButtonCount> kButtons{
-        {{1110, 8832}, {1111, 8454}, {1112, 9228}, {1113, 259}, {1117, 14080}}};
+    static constexpr std::array<Button, 9> kButtons{{{1110, 8832, 0},
+                                                     {1111, 8454, 0},
+                                                     {1112, 9228, 0},
+                                                     {1113, 259, 0},
+                                                     {kUndoCommand, 0, 13056},
+                                                     {kRedoCommand, 0, 13058},
+                                                     {kRepeatInspectionCommand, 14080, 14080},
+                                                     {kExportCsvCommand, text_id::kExportJournalCsv, 13312},
+                                                     {kPrintTableCommand, 13576, 13568}}};
     for (const Button& button : kButtons) {
         m_ids.push_back(button.id);
         m_tooltips[button.id] = button.tooltipTextId ? LanguageText(button.tooltipTextId) : std::u16string();
+        if (button.face != 0)
+            m_ownFaces[button.id] = button.face;
     }
-    m_ownFaces[1117] = 14080;
-    // Export to CSV, with a picture of its own.
-    m_ids.push_back(kExportCsvCommand);
-    m_tooltips[kExportCsvCommand] = LanguageText(text_id::kExportJournalCsv);
-    m_ownFaces[kExportCsvCommand] = 13312;
-    // Printing the table shown, with a picture of its own.
-    m_ids.push_back(kPrintTableCommand);
-    m_tooltips[kPrintTableCommand] = LanguageText(13576);
-    m_ownFaces[kPrintTableCommand] = 13568;
 }

@@ -12,15 +12,16 @@
 // bring a bitmap of its own: its face, then its disabled face beside it.
 class CTrueColorToolBar : public platform::ToolBar {
 public:
-    static constexpr int kButtonCount = 5;
     static constexpr int kToolbarId = 0xE800;
 
     // Fills the buttons, then creates the toolbar docked at the top of the parent.
     bool Create(platform::Window& parent);
     const std::vector<unsigned>& GetButtonIds() const { return m_ids; }
+    // A tooltip that follows what the button would do now.
+    void SetTooltip(unsigned commandId, std::u16string text) { m_tooltips[commandId] = std::move(text); }
 
 protected:
-    // Fills the command ids and the tooltip texts.
+    // Fills the command ids, the tooltip texts and the buttons' own faces.
     virtual void FillButtons() = 0;
     std::u16string OnTooltip(int commandId) override;
 

@@ -6,6 +6,7 @@
 #include "SettingsTestSupport.h"
 #include "core/Text.h"
 #include "journal/JournalStores.h"
+#include "journal/history/JournalHistory.h"
 #include "journal/stores/HousingModel.h"
 #include "language/LanguageManager.h"
 #include "platform/DialogScript.h"
@@ -14,6 +15,7 @@
 #include "settings/store/ViewSettings.h"
 #include "visual/controls/ListState.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +48,31 @@ TEST_F(JournalServicesTest, UserColumnsReachTheJournalInOneApply) {
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].name, u"Улей");
     EXPECT_TRUE(store.ReadUserFields(1).empty());
+}
+
+// An apply of user columns is one step of undo: undone, the file holds the columns as before it; redone,
+// as after it.
+TEST_F(JournalServicesTest, AnApplyOfUserColumnsIsUndoneAndRedoneAsOneStep) {
+    CJournalUserFieldStore store;
+    store.WriteUserFields(2, {}, {{u"Вес", 3, ListState::EntryState::Add}});
+    store.WriteUserFields(2, {{u"Вес", 3, ListState::EntryState::Delete}},
+                          {{u"Улей", 1, ListState::EntryState::Add}, {u"Рамки", 1, ListState::EntryState::Add}});
+    const auto names = [&store] {
+        std::vector<std::u16string> listed;
+        for (const UserField& field : store.ReadUserFields(2))
+            listed.push_back(field.name);
+        std::sort(listed.begin(), listed.end()); // the file's order, which its indexes may change
+        return listed;
+    };
+    ASSERT_EQ(names(), (std::vector<std::u16string>{u"Рамки", u"Улей"}));
+    ASSERT_TRUE(GetJournalHistory()->Undo());
+    EXPECT_EQ(names(), std::vector<std::u16string>{u"Вес"});
+    ASSERT_TRUE(GetJournalHistory()->Redo());
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"Рамки", u"Улей"}));
+    ASSERT_TRUE(GetJournalHistory()->Undo());
+    ASSERT_TRUE(GetJournalHistory()->Undo());
+    EXPECT_TRUE(names().empty());
+    DestroyJournalStores();
 }
 
 // Applying user columns is one command: whichever of its statements fails, nothing of it is written.

@@ -25,6 +25,9 @@ protected:
 
     bool OnMouse(const platform::MouseEvent& event) override;
     bool OnKey(const platform::KeyEvent& event) override;
+    // Ctrl+Z and Ctrl+Y while the form has the keyboard belong to the typing, never to the journal's undo
+    // of a stored change behind it; the form has no text undo of its own, so they do nothing here.
+    bool KeepsEditingKeys() const override { return true; }
     // Scrolls so that the focused row shows whole, as the form was last laid out.
     void ScrollToFocusedRow();
 

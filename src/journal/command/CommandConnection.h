@@ -24,6 +24,7 @@ public:
     std::u16string GetPath() const override { return m_connection.GetPath(); }
     bool LastRequestFailed() const override { return m_failed; }
     bool InTransaction() const override { return m_connection.InTransaction(); }
+    sqlite3* Handle() override { return m_connection.Handle(); }
     // Tells the user why, in the user's language, unless an earlier request already failed.
     void Refuse(Refusal why) override;
 

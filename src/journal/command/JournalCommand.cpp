@@ -4,16 +4,19 @@
 #include "Database/tables/Transaction.h"
 #include "core/EventManager.h"
 #include "journal/command/JournalWrites.h"
+#include "journal/history/JournalHistory.h"
 
-CJournalCommand::CJournalCommand(std::u16string transaction)
+CJournalCommand::CJournalCommand(std::u16string transaction, Recorded recorded)
     : m_database(*m_connection), m_transaction(std::move(transaction)) {
     if (IJournalWriteListener* listener = JournalWriteListener())
         listener->BeforeWrite();
     m_operationEvents.emplace([this](int eventId) { FireAfterCommit(eventId); });
-    if (m_transaction.empty())
-        return;
-    m_database.BeginTransaction(m_transaction);
-    m_open = !m_database.LastRequestFailed();
+    if (!m_transaction.empty()) {
+        m_database.BeginTransaction(m_transaction);
+        m_open = !m_database.LastRequestFailed();
+    }
+    if (recorded == Recorded::Yes && !Failed())
+        m_recorder.emplace(m_database);
 }
 
 CJournalCommand::~CJournalCommand() {
@@ -25,6 +28,10 @@ void CJournalCommand::FireAfterCommit(int eventId) {
 }
 
 bool CJournalCommand::Commit() {
+    std::optional<RecordedChanges> recorded;
+    if (m_recorder && !Failed())
+        recorded = m_recorder->Finish(); // the counters as this command leaves them, before its end
+    m_recorder.reset();
     if (m_open && !Failed()) {
         m_database.EndTransaction(m_transaction);
         m_open = Failed(); // a failed end leaves the transaction open, to be rolled back
@@ -39,6 +46,9 @@ bool CJournalCommand::Commit() {
     m_operationEvents.reset();
     if (IJournalWriteListener* listener = JournalWriteListener())
         listener->AfterCommit();
+    // Before the changes' subscribers run, which may start commands of their own.
+    if (recorded && !recorded->Empty())
+        GetJournalHistory()->Record(std::move(*recorded));
     const auto changes = std::move(m_afterCommit);
     m_afterCommit.clear();
     for (const auto& change : changes)

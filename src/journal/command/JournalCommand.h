@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Database/DatabaseManager.h"
+#include "Database/changes/ChangeRecorder.h"
 #include "Database/operations/OperationEvents.h"
 #include "journal/command/ChangeResult.h"
 #include "journal/command/CommandConnection.h"
@@ -17,9 +18,15 @@
 // when a statement fails, the transaction is rolled back and the queue dropped, so the stores and
 // the file stay as they were and the user has seen the one error box of the failed statement.
 // Nested work of other stores joins the same command instead of opening transactions of its own.
+// Every row the command writes is recorded, and a command that commits a change hands its rows to the
+// journal's history (CJournalHistory), so that it can be undone and redone as one step.
 class CJournalCommand {
 public:
-    explicit CJournalCommand(std::u16string transaction = {});
+    // Whether the command's changes go into the history: not for the built-in types of a new journal, and
+    // not for undo and redo, which move within the history themselves.
+    enum class Recorded { Yes, No };
+
+    explicit CJournalCommand(std::u16string transaction = {}, Recorded recorded = Recorded::Yes);
     ~CJournalCommand();
     CJournalCommand(const CJournalCommand&) = delete;
     CJournalCommand& operator=(const CJournalCommand&) = delete;
@@ -45,4 +52,5 @@ private:
     bool m_open = false;
     std::vector<std::function<void()>> m_afterCommit;
     std::optional<CRedirectOperationEvents> m_operationEvents;
+    std::optional<CChangeRecorder> m_recorder; // stops before the connection is given back
 };

@@ -6,6 +6,7 @@
 #include "lineage/pages/GLWin.h"
 #include "platform/MessageBox.h"
 #include "platform/PopupMenu.h"
+#include "views/journal/UndoCommands.h"
 #include "views/journal/ViewMessages.h"
 #include "views/print/PrintMenus.h"
 #include "visual/LanguageText.h"
@@ -75,6 +76,7 @@ TreePick CBQManagerDialog::Selection() const {
 }
 
 void CBQManagerDialog::OnInitDialog() {
+    AddUndoKeys(*this);
     using namespace platform;
     m_search.Create(*this, DialogRect(7, 7, 115, 14), kSearchId,
                     WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL);
@@ -186,6 +188,8 @@ void CBQManagerDialog::Refill(TreePick keep) {
 }
 
 void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
+    if (RunUndoCommand(id))
+        return;
     switch (id) {
     case kSearchId:
         if (code == platform::CN_CHANGE)

@@ -253,6 +253,30 @@ Bitmap PrintFace() {
     return bitmap;
 }
 
+// The undo (back: the arrow turns over to the left) and redo (on to the right) faces: a honey arrow bent over
+// the top, its head pointing down.
+Bitmap HistoryArrow(bool back) {
+    Bitmap bitmap(32, 32);
+    Canvas canvas(bitmap);
+    canvas.SetAntialias(true);
+    constexpr double kPi = 3.14159265358979;
+    constexpr double cx = 17, cy = 18, outer = 11, inner = 6;
+    const auto x = [back](double at) { return static_cast<int>(std::lround(back ? at : 32 - at)); };
+    std::vector<platform::Point> band;
+    for (int degrees = 0; degrees <= 180; degrees += 10)
+        band.push_back({x(cx + outer * std::cos(degrees * kPi / 180)),
+                        static_cast<int>(std::lround(cy - outer * std::sin(degrees * kPi / 180)))});
+    for (int degrees = 180; degrees >= 0; degrees -= 10)
+        band.push_back({x(cx + inner * std::cos(degrees * kPi / 180)),
+                        static_cast<int>(std::lround(cy - inner * std::sin(degrees * kPi / 180)))});
+    canvas.SetPen({kDarkHoney, 1});
+    canvas.SetBrush({kHoney});
+    canvas.Polygon(band);
+    const int y = static_cast<int>(cy);
+    canvas.Polygon({{x(cx - outer - 4), y}, {x(cx - inner + 4), y}, {x(cx - (outer + inner) / 2), y + 9}});
+    return bitmap;
+}
+
 Bitmap ListBullet() {
     Bitmap bitmap(16, 16);
     Canvas canvas(bitmap);
@@ -307,6 +331,8 @@ int main(int argc, char** argv) {
     Save(ListBullet(), "bitmap/134.png");
     Save(RepeatButton(), "bitmap/14080.png");
     Save(OwnFaces(PrintFace()), "bitmap/13568.png");
+    Save(OwnFaces(HistoryArrow(true)), "bitmap/13056.png");
+    Save(OwnFaces(HistoryArrow(false)), "bitmap/13058.png");
     Save(CardPicture(), "bitmap/135.png");
     Save(OwnFaces(ExportCsvFace()), "bitmap/13312.png");
     Save(Icon(32), "icon/128.png");

@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "views/dialogs/HousingDialog.h"
 #include "views/journal/TreeItemData.h"
+#include "views/journal/UndoCommands.h"
 #include "views/journal/ViewMessages.h"
 #include "visual/LanguageText.h"
 
@@ -33,6 +34,7 @@ int CHousingManagerDialog::Run(platform::Window* owner) {
 }
 
 void CHousingManagerDialog::OnInitDialog() {
+    AddUndoKeys(*this);
     CreateControls();
     Refill();
     ShowDetails(0);
@@ -189,6 +191,8 @@ void CHousingManagerDialog::OnSearch() {
 }
 
 void CHousingManagerDialog::OnCommand(int id, int code, platform::Window* from) {
+    if (RunUndoCommand(id))
+        return;
     switch (id) {
     case kSearchId:
         if (code == platform::CN_CHANGE)

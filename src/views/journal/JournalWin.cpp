@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/journal/JournalWin.h"
 
+#include "journal/history/JournalHistory.h"
 #include "journal/stores/InspectModel.h"
 #include "journal/stores/QueenBeeModel.h"
+#include "language/FormatText.h"
 #include "language/TextIds.h"
-#include "platform/Shortcut.h"
+#include "platform/CommandKeys.h"
 #include "settings/store/SettingsManager.h"
 #include "settings/window/SettingsVisualComponent.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/Navigation.h"
-#include "views/tables/TableExport.h"
+#include "views/journal/UndoCommands.h"
 #include "views/print/PrintMenus.h"
+#include "views/tables/TableExport.h"
 #include "views/tables/ViewTable.h"
 #include "visual/LanguageText.h"
 #include "visual/VisualComponent.h"
@@ -36,10 +39,25 @@ void CJournalWin::OnCreate() {
     if (m_view)
         m_view->Create(*this);
     m_toolbar.Create(*this);
-    platform::AddWindowShortcut(*this, 'R', platform::MOD_CTRL, kRepeatInspectionCommand);
+    platform::AddCommandKey(*this, 'R', platform::MOD_CTRL, kRepeatInspectionCommand);
     m_toolbar.EnableButton(kHousingManagerCommand, static_cast<bool>(m_dialogs.housingManager));
     m_toolbar.EnableButton(kQueenBeeManagerCommand, static_cast<bool>(m_dialogs.queenBeeManager));
     UpdateToolbar();
+    AddUndoKeys(*this);
+    GetEventManager()->Subscribe(this, EVENT_JOURNAL_HISTORY_CHANGED);
+    UpdateHistoryButtons();
+}
+
+void CJournalWin::UpdateHistoryButtons() {
+    const CJournalHistory& history = *GetJournalHistory();
+    m_toolbar.EnableButton(kUndoCommand, history.CanUndo());
+    m_toolbar.EnableButton(kRedoCommand, history.CanRedo());
+    m_toolbar.SetTooltip(kUndoCommand, history.CanUndo()
+                                           ? FormatText(text_id::kUndoTooltip, {history.UndoName()})
+                                           : LanguageText(text_id::kNothingToUndo));
+    m_toolbar.SetTooltip(kRedoCommand, history.CanRedo()
+                                           ? FormatText(text_id::kRedoTooltip, {history.RedoName()})
+                                           : LanguageText(text_id::kNothingToRedo));
 }
 
 void CJournalWin::UpdateToolbar() {
@@ -59,6 +77,7 @@ CViewTable* CJournalWin::ShownTable() const {
 }
 
 void CJournalWin::OnDestroy() {
+    GetEventManager()->Unsubscribe(this, EVENT_JOURNAL_HISTORY_CHANGED);
     m_view = nullptr;
     SetOpenJournalWindow(nullptr);
 }
@@ -104,6 +123,8 @@ void CJournalWin::OpenQueenBeeManager(int preset, int id) {
 }
 
 void CJournalWin::OnCommand(int id, int, platform::Window*) {
+    if (RunUndoCommand(id))
+        return;
     switch (id) {
     case kHousingManagerCommand:
         if (m_dialogs.housingManager)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/EventManager.h"
 #include "views/journal/JournalDialogs.h"
 #include "views/journal/JournalView.h"
 #include "visual/JournalToolbar.h"
@@ -10,7 +11,9 @@ class CViewTable;
 
 // The journal window: the toolbar at the top and the content of one journal view, which sees every
 // message first. The window object outlives its platform window; each opening builds the view afresh.
-class CJournalWin final : public CWndImpl {
+// Its toolbar's undo and redo follow the journal's history: enabled while there is a change to undo or
+// redo, the tooltip naming it; Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z do the same from the keyboard.
+class CJournalWin final : public CWndImpl, private ISubscriber {
 public:
     static constexpr int kHousingManagerCommand = 1110;
     // A new inspection of the family selected in the tree; enabled while one is.
@@ -19,9 +22,11 @@ public:
     static constexpr int kSettingsCommand = 1113;
     // The add-inspection form of the selected family filled from its latest inspection (also Ctrl+R);
     // enabled while a family with an inspection is selected.
-    static constexpr int kRepeatInspectionCommand = 1117;
+    static constexpr int kRepeatInspectionCommand = CJournalToolbar::kRepeatInspectionCommand;
     // The journal's tables into CSV files in a folder the user picks.
     static constexpr int kExportCsvCommand = CJournalToolbar::kExportCsvCommand;
+    static constexpr int kUndoCommand = CJournalToolbar::kUndoCommand;
+    static constexpr int kRedoCommand = CJournalToolbar::kRedoCommand;
 
     CJournalWin(IJournalViewList* views, JournalDialogs dialogs);
     ~CJournalWin() override;
@@ -48,6 +53,9 @@ private:
     void UpdateToolbar();
     // The table the journal view shows now; none while it shows a form or a card view.
     CViewTable* ShownTable() const;
+    // Undo and redo as the history stands.
+    void UpdateHistoryButtons();
+    void OnEvent() override { UpdateHistoryButtons(); }
 
     IJournalViewList* m_views;
     JournalDialogs m_dialogs;

@@ -22,13 +22,13 @@ protected:
 };
 } // namespace
 
-TEST(JournalToolbarTest, FiveButtonsDockedAtTheTopWithTooltipsByTextId) {
+TEST(JournalToolbarTest, ButtonsDockedAtTheTopWithTooltipsByTextId) {
     Owner owner;
     ASSERT_TRUE(owner.Create({nullptr, u"", WS_VISIBLE | WS_OVERLAPPEDWINDOW, {0, 0, 600, 400}}));
     CJournalToolbar toolbar;
     ASSERT_TRUE(toolbar.Create(owner));
     test::Pump();
-    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113, 1117, 1115, 1116}));
+    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113, 1114, 1118, 1117, 1115, 1116}));
     EXPECT_EQ(toolbar.GetId(), 0xE800);
     EXPECT_EQ(toolbar.GetClientRect().Width(), 600);
     EXPECT_GE(toolbar.GetClientRect().Height(), 32);
@@ -44,6 +44,8 @@ TEST(JournalToolbarTest, FiveButtonsDockedAtTheTopWithTooltipsByTextId) {
     // The export to CSV, with its own picture, after the strip's four.
     EXPECT_EQ(toolbar.TooltipOf(1115), LanguageText(13313));
     EXPECT_GT(toolbar.GetButtonRect(1115).left, toolbar.GetButtonRect(1113).left);
+    toolbar.SetTooltip(1114, u"Undo: delete colony Birch");
+    EXPECT_EQ(toolbar.TooltipOf(1114), u"Undo: delete colony Birch");
 
     const Rect third = toolbar.GetButtonRect(1112);
     ASSERT_FALSE(third.IsEmpty());
