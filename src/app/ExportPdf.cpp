@@ -11,6 +11,7 @@
 #include "language/LanguageManager.h"
 #include "language/TextIds.h"
 #include "platform/Application.h"
+#include "platform/MessageBox.h"
 #include "platform/PrintJob.h"
 #include "print/ColonyCard.h"
 #include "print/Pedigree.h"
@@ -112,7 +113,7 @@ std::string Message(TextId id, const std::string& value) {
 
 // Fills the table as its view shows it: the same columns, rows and order.
 template <class View> std::unique_ptr<CPagedDocument> TableOf(int id) {
-    NavigationState state{VIEW_EMPTY, id};
+    NavigationState state{VIEW_EMPTY, id, {}};
     View view(&state);
     view.Refill();
     return MakeTableDocument(view.PrintTitle(), view.GridWindow().Grid().Drawer());
@@ -128,16 +129,16 @@ std::unique_ptr<CPagedDocument> MakeDocument(const ExportRequest& request, std::
     int id = 0;
     const bool number = ReadId(request.idText, id);
     if (request.document == "card")
-        return number && FamilyExists(id) ? MakeColonyCard(id) : unknown(text_id::kNoSuchFamily);
+        return number && FamilyExists(id) ? MakeColonyCard(id) : unknown(text_id::kNoColonyWithId);
     if (request.document == "yard-sheet")
-        return number && PointExists(id) ? MakeYardSheet(id) : unknown(text_id::kNoSuchPoint);
+        return number && PointExists(id) ? MakeYardSheet(id) : unknown(text_id::kNoApiaryWithId);
     if (request.document == "pedigree")
-        return number && QueenBeeExists(id) ? MakePedigree(id) : unknown(text_id::kNoSuchQueen);
+        return number && QueenBeeExists(id) ? MakePedigree(id) : unknown(text_id::kNoQueenWithId);
     if (request.table == "points")
         return TableOf<CViewPoints>(0);
     if (request.table == "families")
-        return number && PointExists(id) ? TableOf<CViewFamilies>(id) : unknown(text_id::kNoSuchPoint);
-    return number && FamilyExists(id) ? TableOf<CViewInspect>(id) : unknown(text_id::kNoSuchFamily);
+        return number && PointExists(id) ? TableOf<CViewFamilies>(id) : unknown(text_id::kNoApiaryWithId);
+    return number && FamilyExists(id) ? TableOf<CViewInspect>(id) : unknown(text_id::kNoColonyWithId);
 }
 
 // Opens the working directory's journal as the program does, then writes the document; the reason
@@ -185,6 +186,8 @@ int RunExportPdf(const std::vector<std::string>& arguments, int& argc, char** ar
     // The table's order as the user chose it in the window.
     LoadGridLayout();
     platform::UseOffscreenDisplay();
+    // A statement that fails says so on standard error rather than in a box nobody could answer.
+    platform::SetBoxesToStandardError(true);
     platform::Application toolkit(argc, argv);
     return Export(*request, err);
 }

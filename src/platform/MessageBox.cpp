@@ -8,11 +8,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <iostream>
 #include <vector>
 
 namespace platform {
 
 namespace {
+bool g_boxesToStandardError = false;
+
+int FirstButton(unsigned style) {
+    return (style & 0xF) == MB_YESNO ? IDYES : IDOK;
+}
+
 QMessageBox::Icon IconOf(unsigned style) {
     switch (style & 0xF0) {
     case MB_ICONERROR:
@@ -54,13 +61,23 @@ void Picture(QMessageBox& box, unsigned style, DialogScript::AskedBox& asked) {
 
 } // namespace
 
+void SetBoxesToStandardError(bool on) {
+    g_boxesToStandardError = on;
+}
+
 int MessageBox(Window* /*owner*/, const std::u16string& text, const std::u16string& caption, unsigned style) {
+    if (g_boxesToStandardError) {
+        QString line = ToQString(caption) + QStringLiteral(": ") + ToQString(text);
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::cerr << line.toStdString() << std::endl;
+        return FirstButton(style);
+    }
     DialogScript* script = DialogScript::Active();
     const bool picture = script && script->PicturesBoxes() && QApplication::instance();
     if (script && !picture)
         return script->AnswerBox({text, caption, style, {}, {}});
     if (!QApplication::instance())
-        return (style & 0xF) == MB_YESNO ? IDYES : IDOK;
+        return FirstButton(style);
 
     QMessageBox box(IconOf(style), ToQString(caption), ToQString(text));
     for (QMessageBox::StandardButton button : ButtonsOf(style))

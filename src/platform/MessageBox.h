@@ -24,4 +24,8 @@ enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 // the box is recorded and answered by the script.
 int MessageBox(Window* owner, const std::u16string& text, const std::u16string& caption, unsigned style);
 
+// For work with nobody to answer (the command line's exports): while on, a box is written to standard
+// error as one line, caption and text, and takes its first button; no modal loop waits for a user.
+void SetBoxesToStandardError(bool on);
+
 } // namespace platform

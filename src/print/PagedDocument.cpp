@@ -32,7 +32,8 @@ void CPagedDocument::DrawPage(int index, platform::Canvas& canvas) {
     // it, while text too tall for a page is still cut at the page's foot.
     const int outline = 2 * m_style->Line().width;
     for (const CPageFlow::Piece& piece : m_flow->Pages()[static_cast<std::size_t>(index)]) {
-        canvas.SetClip({piece.rect.left, piece.rect.top, piece.rect.right + outline, piece.rect.bottom + outline});
+        canvas.SetClip(
+            {piece.rect.left, piece.rect.top, piece.rect.right + outline, piece.rect.bottom + outline});
         piece.draw(canvas, piece.rect);
     }
     canvas.ResetClip();

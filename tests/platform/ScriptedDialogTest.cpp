@@ -149,6 +149,18 @@ TEST(ScriptedDialogTest, MessageBoxesAreRecordedAndAnswered) {
     EXPECT_EQ(script.Boxes()[0].text, u"Delete?");
 }
 
+TEST(ScriptedDialogTest, BoxesGoToStandardErrorWhenNobodyCanAnswer) {
+    DialogScript script;
+    SetBoxesToStandardError(true);
+    testing::internal::CaptureStderr();
+    const int answer = MessageBox(nullptr, u"Error: disk I/O error\nFile: Journal.db", u"Velmor", MB_YESNO);
+    const std::string written = testing::internal::GetCapturedStderr();
+    SetBoxesToStandardError(false);
+    EXPECT_EQ(answer, IDYES);
+    EXPECT_EQ(written, "Velmor: Error: disk I/O error File: Journal.db\n");
+    EXPECT_TRUE(script.Boxes().empty()); // no modal loop, and nothing for a script to answer
+}
+
 TEST(ScriptedDialogTest, FileQuestionsAreRecordedAndAnsweredWithTheKindsExtension) {
     DialogScript script;
     const std::vector<FileKind> csv{{u"CSV", u"csv"}};

@@ -55,8 +55,9 @@ TEST_F(JournalServicesTest, UserColumnsReachTheJournalInOneApply) {
 TEST_F(JournalServicesTest, AnApplyOfUserColumnsIsUndoneAndRedoneAsOneStep) {
     CJournalUserFieldStore store;
     store.WriteUserFields(2, {}, {{u"Вес", 3, ListState::EntryState::Add}});
-    store.WriteUserFields(2, {{u"Вес", 3, ListState::EntryState::Delete}},
-                          {{u"Улей", 1, ListState::EntryState::Add}, {u"Рамки", 1, ListState::EntryState::Add}});
+    store.WriteUserFields(
+        2, {{u"Вес", 3, ListState::EntryState::Delete}},
+        {{u"Улей", 1, ListState::EntryState::Add}, {u"Рамки", 1, ListState::EntryState::Add}});
     const auto names = [&store] {
         std::vector<std::u16string> listed;
         for (const UserField& field : store.ReadUserFields(2))

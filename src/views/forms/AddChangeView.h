@@ -35,9 +35,10 @@ struct FormKind {
 // builds it again from the values typed so far. Save checks that the column can hold every value, runs
 // one store command and navigates on only when the command stored the record; after a failed statement
 // the form stays with everything typed; a record deleted meanwhile (for an add form, its point or family)
-// is said to be gone, nothing is stored and the form closes. Cancel navigates away and stores nothing. When the journal is reloaded from the file, the form
-// builds its rows again from the values typed so far, or, when its record (for an add form the point or
-// family it adds to) is no longer in the journal, returns to the browsing view rather than store it again.
+// is said to be gone, nothing is stored and the form closes. Cancel navigates away and stores nothing. When
+// the journal is reloaded from the file, the form builds its rows again from the values typed so far, or,
+// when its record (for an add form the point or family it adds to) is no longer in the journal, returns to
+// the browsing view rather than store it again.
 class CAddChangeView : public CEmptyViewJournal, public ISubscriber {
 public:
     static constexpr int kFormId = 0x3030;

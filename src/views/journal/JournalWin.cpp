@@ -144,7 +144,8 @@ void CJournalWin::OnCommand(int id, int, platform::Window*) {
         break;
     case CJournalToolbar::kPrintTableCommand:
         if (CViewTable* table = ShownTable())
-            RunTablePrintCommand(text_id::kPrintMenu, *table);
+            RunTablePrintCommand(text_id::kPrintMenu, table->GridWindow(),
+                                 [table] { return table->PrintTitle(); });
         break;
     case kSettingsCommand:
         if (IVisualComponent* settings = FindSettingsVisualComponent())

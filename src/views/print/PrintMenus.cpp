@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/print/PrintMenus.h"
 
+#include "grid/host/GridWindow.h"
 #include "language/TextIds.h"
 #include "platform/PopupMenu.h"
 #include "print/ColonyCard.h"
@@ -9,7 +10,6 @@
 #include "print/TableDocument.h"
 #include "print/YardSheet.h"
 #include "views/journal/Navigation.h"
-#include "grid/host/GridWindow.h"
 #include "visual/LanguageText.h"
 
 #include <memory>

@@ -24,7 +24,8 @@ constexpr std::array kEntries{
 
 } // namespace
 
-void ShowTableMenu(CGridWindow& grid, platform::Point screenPoint, const char* fileName, const TableTitle& title) {
+void ShowTableMenu(CGridWindow& grid, platform::Point screenPoint, const char* fileName,
+                   const TableTitle& title) {
     platform::PopupMenu menu;
     for (const MenuEntry& entry : kEntries)
         menu.AppendItem(entry.commandId, LanguageText(entry.textId));
@@ -37,7 +38,8 @@ void ShowTableMenu(CGridWindow& grid, platform::Point screenPoint, const char* f
 }
 
 void GiveTableMenu(CGridWindow& grid, const char* fileName, TableTitle title) {
-    grid.SetMenuRequest([fileName, title = std::move(title)](CGridWindow& shown, platform::Point screenPoint) {
-        ShowTableMenu(shown, screenPoint, fileName, title);
-    });
+    grid.SetMenuRequest(
+        [fileName, title = std::move(title)](CGridWindow& shown, platform::Point screenPoint) {
+            ShowTableMenu(shown, screenPoint, fileName, title);
+        });
 }

@@ -14,6 +14,7 @@ class CGridWindow;
 // fileName: the name the table's files are offered under ("points", ...), without extension; title:
 // what the table's print is headed with, asked when it prints.
 using TableTitle = std::function<std::u16string()>;
-void ShowTableMenu(CGridWindow& grid, platform::Point screenPoint, const char* fileName, const TableTitle& title);
+void ShowTableMenu(CGridWindow& grid, platform::Point screenPoint, const char* fileName,
+                   const TableTitle& title);
 // Gives the grid this menu.
 void GiveTableMenu(CGridWindow& grid, const char* fileName, TableTitle title);

@@ -144,7 +144,8 @@ void CViewInspect::OnGridSelection(int gridId, int rowId) {
 std::u16string CViewInspect::PrintTitle() const {
     std::u16string title = LanguageText(text_id::kInspectionsOf);
     text::ReplaceFirst(title, u"%s", GetPointFamilyModel()->GetFamily(State().currentId).name);
-    return title + u", " + FormatDate(m_start) + u" – " + FormatDate(m_end);
+    const auto period = State().period.Current();
+    return title + u", " + FormatDate(period.start) + u" – " + FormatDate(period.end);
 }
 
 void CViewInspect::OpenRow(int gridId, int rowId) {

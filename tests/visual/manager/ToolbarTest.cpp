@@ -28,7 +28,8 @@ TEST(JournalToolbarTest, ButtonsDockedAtTheTopWithTooltipsByTextId) {
     CJournalToolbar toolbar;
     ASSERT_TRUE(toolbar.Create(owner));
     test::Pump();
-    EXPECT_EQ(toolbar.GetButtonIds(), (std::vector<unsigned>{1110, 1111, 1112, 1113, 1114, 1118, 1117, 1115, 1116}));
+    EXPECT_EQ(toolbar.GetButtonIds(),
+              (std::vector<unsigned>{1110, 1111, 1112, 1113, 1114, 1118, 1117, 1115, 1116}));
     EXPECT_EQ(toolbar.GetId(), 0xE800);
     EXPECT_EQ(toolbar.GetClientRect().Width(), 600);
     EXPECT_GE(toolbar.GetClientRect().Height(), 32);
