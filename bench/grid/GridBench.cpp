@@ -83,7 +83,7 @@ double WalkStepMicroseconds(const CTableDrawer& drawer) {
     for (int step = 0; step < kSteps; ++step) {
         const std::int64_t v = std::int64_t{step} * 7919 * 42 % range;
         std::int64_t top = 0;
-        const tableRow* row = drawer.Rows().front().get();
+        const TableRow* row = drawer.Rows().front().get();
         while (row->next && top + row->height < v) {
             top += row->height;
             row = row->next;

@@ -10,8 +10,8 @@
 #include "platform/Registry.h"
 #include "platform/TestInput.h"
 #include "views/journal/JournalTreeView.h"
-#include "views/queens/QBeeFamilyView.h"
-#include "views/queens/QBeePointView.h"
+#include "views/queens/FamilyNameCardsView.h"
+#include "views/queens/PointCardsView.h"
 
 #include <algorithm>
 #include <chrono>
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     JournalSession session(folder);
     session.OpenJournal();
     ShowQueenBeeTab(session);
-    auto& points = dynamic_cast<CQBeePointView&>(*session.TreeView().CurrentView());
+    auto& points = dynamic_cast<CPointCardsView&>(*session.TreeView().CurrentView());
     std::printf("%zu points, %zu families, %zu queen bees, %d living; %zu cards\n",
                 GetPointFamilyModel()->GetPoints().size(), GetPointFamilyModel()->GetFamilies().size(),
                 GetQueenBeeModel()->GetQueenBees().size(), CountLivingQueenBees(),
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
                      SideBySide([&] { points.Refill(); }, [&] { sink = CountLivingQueenBees(); }), 2.0);
 
     session.SelectPoint(1);
-    auto& families = dynamic_cast<CQBeeFamilyView&>(*session.TreeView().CurrentView());
+    auto& families = dynamic_cast<CFamilyNameCardsView&>(*session.TreeView().CurrentView());
     std::printf("families view: %zu cards\n", families.Cards().Cards().size());
     Print("families view refill (5,000 cards) vs the same pass",
           SideBySide([&] { families.Refill(); }, [&] { sink = CountLivingQueenBees(); }));

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/JournalPlugins.h"
 
-#include "lineage/manager/BQManagerDialog.h"
+#include "lineage/manager/QueenBeeManagerDialog.h"
 #include "views/dialogs/HousingManagerDialog.h"
 #include "views/forms/FormViews.h"
-#include "views/queens/QBeeFamilyView.h"
-#include "views/queens/QBeeInspectView.h"
-#include "views/queens/QBeePointView.h"
+#include "views/queens/FamilyNameCardsView.h"
+#include "views/queens/PointCardsView.h"
+#include "views/queens/QueenBeeCardsView.h"
 
 RightHandViewCatalogue JournalRightHandViews() {
     RightHandViewCatalogue catalogue = DefaultRightHandViews();
     PlugFormViews(catalogue);
     catalogue.Set(RightHandSlot::QueenBeesOfPoints,
-                  [](NavigationState* state) { return new CQBeePointView(state); });
+                  [](NavigationState* state) { return new CPointCardsView(state); });
     catalogue.Set(RightHandSlot::QueenBeesOfPoint,
-                  [](NavigationState* state) { return new CQBeeFamilyView(state); });
+                  [](NavigationState* state) { return new CFamilyNameCardsView(state); });
     catalogue.Set(RightHandSlot::QueenBeesOfFamily,
-                  [](NavigationState* state) { return new CQBeeInspectView(state); });
+                  [](NavigationState* state) { return new CQueenBeeCardsView(state); });
     return catalogue;
 }
 
@@ -24,10 +24,10 @@ JournalDialogs JournalToolbarDialogs() {
     JournalDialogs dialogs;
     dialogs.housingManager = [](platform::Window& owner) { CHousingManagerDialog().Run(&owner); };
     dialogs.queenBeeManager = [](platform::Window& owner, int id_family, int id_queen_bee) {
-        CBQManagerDialog(id_family, id_queen_bee).Run(&owner);
+        CQueenBeeManagerDialog(id_family, id_queen_bee).Run(&owner);
     };
     dialogs.queenBeeManagerAtPoint = [](platform::Window& owner, int id_point) {
-        CBQManagerDialog(TreePick{PICK_POINT, id_point}).Run(&owner);
+        CQueenBeeManagerDialog(TreePick{PICK_POINT, id_point}).Run(&owner);
     };
     return dialogs;
 }

@@ -4,7 +4,7 @@
 #include "Database/operations/FamilyOperations.h"
 #include "Database/operations/InspectOperations.h"
 #include "Database/operations/PointOperations.h"
-#include "Database/operations/UpdateFHOperation.h"
+#include "Database/operations/UpdateFamilyHousingsOperation.h"
 #include "Database/tables/NewNumber.h"
 #include "Database/tables/PointsTable.h"
 #include "Database/tables/QueenBeeTable.h"
@@ -150,7 +150,7 @@ const StoredNumberCase kCases[] = {
     {"MovingHousingZero",
      u"INSERT INTO housings(id_housing,name,id_family,is_delete) VALUES (0,'H0',0,0),(1,'H1',0,0)",
      [](IDatabase& db) {
-         CUpdateFHOperation move;
+         CUpdateFamilyHousingsOperation move;
          move.content.id_housing = 0;
          move.content.new_id_family = 4;
          move.Update(db);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database/Database.h"
 #include "Database/operations/DeleteOperation.h"
-#include "Database/operations/UpdateFHOperation.h"
+#include "Database/operations/UpdateFamilyHousingsOperation.h"
 #include "Database/tables/SqlValue.h"
 #include "StoreFixture.h"
 #include "core/Text.h"
@@ -81,7 +81,7 @@ struct PerRow {
         Delete(DELETE_FAMILY, id_family);
         for (const auto& [id_journal, inspect] : GetInspectModel()->GetInspectionsOfFamily(id_family))
             Delete(DELETE_INSPECTION, id_journal);
-        CUpdateFHOperation housings;
+        CUpdateFamilyHousingsOperation housings;
         housings.content.old_id_family = id_family;
         housings.Update(database);
     }

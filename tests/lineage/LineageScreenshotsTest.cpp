@@ -2,12 +2,12 @@
 #include "../views/dialogs/DialogTestSupport.h"
 #include "QueenBeeManagerFixture.h"
 #include "ScreenshotPath.h"
-#include "lineage/pages/GLWin.h"
+#include "lineage/pages/LineagePage.h"
 #include "platform/Screenshot.h"
 #include "platform/TestInput.h"
 
 namespace {
-using Manager = CBQManagerDialog;
+using Manager = CQueenBeeManagerDialog;
 
 struct Language {
     std::u16string name;
@@ -40,8 +40,8 @@ protected:
 TEST_P(LineageScreenshots, ManagerAndChangePages) {
     RunManager(
         [&](Manager& dialog) {
-            CGLWin& lineage = Lineage(dialog);
-            const treeNode elsa = *lineage.Drawer().Nodes()[5];
+            CLineagePage& lineage = Lineage(dialog);
+            const LineageNode elsa = *lineage.Drawer().Nodes()[5];
             platform::test::Click(lineage, {elsa.x + 50, elsa.y + 5});
             ClickPick(dialog, PICK_QUEEN_BEE, kAlba);
             platform::test::Click(lineage, {elsa.x + 50, elsa.y + 5});

@@ -5,7 +5,7 @@
 #include "app/JournalPlugins.h"
 #include "core/Text.h"
 #include "lineage/manager/QueenBeeTree.h"
-#include "lineage/pages/GLWin.h"
+#include "lineage/pages/LineagePage.h"
 #include "views/journal/JournalWin.h"
 #include "visual/LanguageText.h"
 
@@ -30,24 +30,26 @@ QueenBeeManagerTest::QueenBeeManagerTest(const std::u16string& language) : Journ
     OpenJournal();
 }
 
-void QueenBeeManagerTest::RunManager(const std::function<void(CBQManagerDialog&)>& steps, int id_family,
+void QueenBeeManagerTest::RunManager(const std::function<void(CQueenBeeManagerDialog&)>& steps, int id_family,
                                      int id_queen_bee) {
     if (id_family == 0 && id_queen_bee == 0) {
-        RunFromToolbar<CBQManagerDialog>(Journal(), script, CJournalWin::kQueenBeeManagerCommand, steps);
+        RunFromToolbar<CQueenBeeManagerDialog>(Journal(), script, CJournalWin::kQueenBeeManagerCommand,
+                                               steps);
     } else {
-        QueueSteps(script, [&](platform::Window& shown) { steps(dynamic_cast<CBQManagerDialog&>(shown)); });
+        QueueSteps(script,
+                   [&](platform::Window& shown) { steps(dynamic_cast<CQueenBeeManagerDialog&>(shown)); });
         JournalToolbarDialogs().queenBeeManager(Journal(), id_family, id_queen_bee);
     }
     ASSERT_FALSE(script.Dialogs().empty());
     EXPECT_EQ(script.Dialogs().front(), LanguageText(9228));
 }
 
-void QueenBeeManagerTest::ClickPick(CBQManagerDialog& dialog, int kind, int id) {
+void QueenBeeManagerTest::ClickPick(CQueenBeeManagerDialog& dialog, int kind, int id) {
     ClickTreeNode(dialog.Tree(), FindPick(dialog.Tree(), {kind, id}));
 }
 
-CGLWin& QueenBeeManagerTest::Lineage(CBQManagerDialog& dialog) {
-    return dynamic_cast<CGLWin&>(*dialog.LeftPage());
+CLineagePage& QueenBeeManagerTest::Lineage(CQueenBeeManagerDialog& dialog) {
+    return dynamic_cast<CLineagePage&>(*dialog.LeftPage());
 }
 
 std::u16string QueenBeeManagerTest::InFile(const std::u16string& column, int id_queen_bee) {

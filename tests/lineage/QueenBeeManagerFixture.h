@@ -2,11 +2,11 @@
 #pragma once
 
 #include "../views/JournalWindowFixture.h"
-#include "lineage/manager/BQManagerDialog.h"
+#include "lineage/manager/QueenBeeManagerDialog.h"
 
 #include <functional>
 
-class CGLWin;
+class CLineagePage;
 
 // The journal of the window tests with a lineage: Grace (family Birch) is the mother of Alba (id
 // 70,000, family Amber), who has seven daughters, the first with a daughter of her own; Alma and Alina
@@ -24,11 +24,11 @@ protected:
 
     // Opens the manager from the toolbar (no preset) or through the journal's seam with a preset, and
     // runs the steps while it is open.
-    void RunManager(const std::function<void(CBQManagerDialog&)>& steps, int id_family = 0,
+    void RunManager(const std::function<void(CQueenBeeManagerDialog&)>& steps, int id_family = 0,
                     int id_queen_bee = 0);
     // Clicks the first tree item of the kind and id.
-    static void ClickPick(CBQManagerDialog& dialog, int kind, int id);
-    static CGLWin& Lineage(CBQManagerDialog& dialog);
+    static void ClickPick(CQueenBeeManagerDialog& dialog, int kind, int id);
+    static CLineagePage& Lineage(CQueenBeeManagerDialog& dialog);
     // A queen bee's column in the file.
     static std::u16string InFile(const std::u16string& column, int id_queen_bee);
 };

@@ -10,10 +10,10 @@
 #include "journal/JournalStores.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "lineage/manager/QueenBeeTree.h"
-#include "lineage/pages/ChangeGLWnd.h"
-#include "lineage/pages/ChangeQBWnd.h"
-#include "lineage/pages/GLWin.h"
-#include "lineage/pages/QBWnd.h"
+#include "lineage/pages/LineageChangePage.h"
+#include "lineage/pages/LineagePage.h"
+#include "lineage/pages/QueenDetailsPage.h"
+#include "lineage/pages/QueenEditPage.h"
 #include "platform/MessageBox.h"
 #include "platform/Screenshot.h"
 #include "platform/TestInput.h"
@@ -24,12 +24,12 @@
 #include <algorithm>
 #include <functional>
 
-using Manager = CBQManagerDialog;
+using Manager = CQueenBeeManagerDialog;
 
 namespace {
 const std::uint32_t kBlack = platform::PixelOf(platform::Rgb(0, 0, 0));
 const std::uint32_t kWhite = platform::PixelOf(platform::Rgb(255, 255, 255));
-const std::uint32_t kAmber = platform::PixelOf(CSTreeDrawer::kSelectedFill);
+const std::uint32_t kAmber = platform::PixelOf(CLineageTreeDrawer::kSelectedFill);
 
 // Whether the page shows a refusal: text in dark red.
 bool ShowsRefusal(IDialogWnd& page) {
@@ -129,7 +129,7 @@ TEST_F(QueenBeeManagerTest, SearchSelectsTheQueenBeeByNamePrefix) {
 TEST_F(QueenBeeManagerTest, TheLineageShowsMotherQueenAndDaughtersInRowsCentredInTheirColumns) {
     RunManager(
         [&](Manager& dialog) {
-            CGLWin& page = Lineage(dialog);
+            CLineagePage& page = Lineage(dialog);
             const platform::Rect area = page.TreeArea();
             ASSERT_EQ(area.Width(), 298);
             const auto& nodes = page.Drawer().Nodes();
@@ -177,8 +177,8 @@ TEST_F(QueenBeeManagerTest, TheLineageShowsMotherQueenAndDaughtersInRowsCentredI
 TEST_F(QueenBeeManagerTest, ClickingADaughterSelectsHerBoxAndShowsHerDetails) {
     RunManager(
         [&](Manager& dialog) {
-            CGLWin& page = Lineage(dialog);
-            const treeNode dora = *page.Drawer().Nodes()[4];
+            CLineagePage& page = Lineage(dialog);
+            const LineageNode dora = *page.Drawer().Nodes()[4];
             platform::test::Click(page, {dora.x + 50, dora.y + 5});
             platform::test::Pump();
             EXPECT_TRUE(page.Drawer().Nodes()[4]->selected);
@@ -192,9 +192,9 @@ TEST_F(QueenBeeManagerTest, ClickingADaughterSelectsHerBoxAndShowsHerDetails) {
 TEST_F(QueenBeeManagerTest, TheDetailsPageLabelsTheColonyAndLeavesOutAnEmptyDescription) {
     RunManager(
         [&](Manager& dialog) {
-            auto& details = dynamic_cast<CQBWnd&>(*dialog.RightPage());
+            auto& details = dynamic_cast<CQueenDetailsPage&>(*dialog.RightPage());
             std::vector<int> labels;
-            for (const CQBWnd::Field& field : details.Fields())
+            for (const CQueenDetailsPage::Field& field : details.Fields())
                 labels.push_back(field.label);
             EXPECT_EQ(labels, (std::vector<int>{9234, 9222, 9221, 9220, 9232}));
             EXPECT_EQ(details.Fields().front().value, u"Amber");
@@ -203,7 +203,7 @@ TEST_F(QueenBeeManagerTest, TheDetailsPageLabelsTheColonyAndLeavesOutAnEmptyDesc
 
             ClickPick(dialog, PICK_QUEEN_BEE, kAlina);
             labels.clear();
-            for (const CQBWnd::Field& field : details.Fields())
+            for (const CQueenDetailsPage::Field& field : details.Fields())
                 labels.push_back(field.label);
             EXPECT_EQ(labels, (std::vector<int>{9234, 9222, 9221, 9220}));
             EXPECT_EQ(details.Fields().front().value, LanguageText(9235)); // no colony
@@ -217,7 +217,7 @@ TEST_F(QueenBeeManagerTest, AddsAQueenBeeWithTheColonyAndMotherPickedInTheTree) 
         ASSERT_EQ(dialog.RightType(), PAGE_ADD_QUEEN_BEE);
         EXPECT_FALSE(dialog.ButtonOf(Manager::kAddId).IsVisible());
         EXPECT_TRUE(dialog.ButtonOf(Manager::kSaveId).IsVisible());
-        auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+        auto& page = dynamic_cast<CQueenEditPage&>(*dialog.RightPage());
         platform::test::Pump();
         EXPECT_TRUE(page.Name().HasFocus());
         EXPECT_FALSE(dialog.ButtonOf(Manager::kSaveId).IsEnabled()); // she has no name yet
@@ -268,7 +268,7 @@ TEST_F(QueenBeeManagerTest, AQueenBeeAddedWithHerMotherIsStoredWholeOrNotAtAll) 
     };
     RunManager([&](Manager& dialog) {
         ClickOn(dialog.ButtonOf(Manager::kAddId));
-        auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+        auto& page = dynamic_cast<CQueenEditPage&>(*dialog.RightPage());
         TypeInto(page.Name(), u"Nova");
         ClickPick(dialog, PICK_QUEEN_BEE, kAlba);
         ClickOn(page.TakeMother());
@@ -297,12 +297,12 @@ TEST_F(QueenBeeManagerTest, AChangeKeepsTheStoredDateUnlessTheUserPicksADay) {
     Sql(u"UPDATE queen_bee SET date='' WHERE id_queen_bee=" + text::FromInt(kAlba));
     ReloadStores();
     ASSERT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).date, 0);
-    const auto change = [&](const std::function<void(CChangeQBWnd&)>& edit) {
+    const auto change = [&](const std::function<void(CQueenEditPage&)>& edit) {
         std::int64_t shown = 0;
         RunManager(
             [&](Manager& dialog) {
                 ClickOn(dialog.ButtonOf(Manager::kChangeId));
-                auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+                auto& page = dynamic_cast<CQueenEditPage&>(*dialog.RightPage());
                 edit(page);
                 shown = page.Date().GetTime();
                 ClickOn(dialog.ButtonOf(Manager::kSaveId));
@@ -311,11 +311,11 @@ TEST_F(QueenBeeManagerTest, AChangeKeepsTheStoredDateUnlessTheUserPicksADay) {
             0, kAlba);
         return shown;
     };
-    change([](CChangeQBWnd& page) { TypeInto(page.Fert(), u"Re-"); });
+    change([](CQueenEditPage& page) { TypeInto(page.Fert(), u"Re-"); });
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).fert.rfind(u"Re-", 0), 0u); // saved
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).date, 0);
 
-    const std::int64_t picked = change([](CChangeQBWnd& page) {
+    const std::int64_t picked = change([](CQueenEditPage& page) {
         ClickOn(page.Date());
         platform::test::Key(platform::VK_UP);
     });
@@ -329,7 +329,7 @@ TEST_F(QueenBeeManagerTest, ASaveTheJournalRefusesKeepsThePageAsTyped) {
             [&](Manager& dialog) {
                 ClickOn(dialog.ButtonOf(button));
                 const int pageType = dialog.RightType();
-                auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+                auto& page = dynamic_cast<CQueenEditPage&>(*dialog.RightPage());
                 ClickOn(page.Name());
                 platform::test::Key(platform::VK_END);
                 platform::test::Type(u"Nova");
@@ -354,7 +354,7 @@ TEST_F(QueenBeeManagerTest, ASaveTheJournalRefusesKeepsThePageAsTyped) {
             ClickOn(dialog.ButtonOf(Manager::kApplyLineageId));
             CRequestFault::FailRequest(0);
             ASSERT_EQ(dialog.LeftType(), PAGE_CHANGE_FAMILY);
-            EXPECT_EQ(dynamic_cast<CChangeGLWnd&>(*dialog.LeftPage()).NewFamily(), 70001);
+            EXPECT_EQ(dynamic_cast<CLineageChangePage&>(*dialog.LeftPage()).NewFamily(), 70001);
         },
         0, kAlba);
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).id_family, 1);
@@ -365,7 +365,7 @@ TEST_F(QueenBeeManagerTest, ChangesTheQueenBeeShown) {
         [&](Manager& dialog) {
             ClickOn(dialog.ButtonOf(Manager::kChangeId));
             ASSERT_EQ(dialog.RightType(), PAGE_CHANGE_QUEEN_BEE);
-            auto& page = dynamic_cast<CChangeQBWnd&>(*dialog.RightPage());
+            auto& page = dynamic_cast<CQueenEditPage&>(*dialog.RightPage());
             EXPECT_EQ(page.Name().GetText(), u"Alba");
             EXPECT_EQ(page.Breed().GetCurSel(), 3);
             EXPECT_TRUE(page.Alive().GetCheck());
@@ -395,7 +395,7 @@ TEST_F(QueenBeeManagerTest, ChangesHerColonyAndHerMother) {
             ASSERT_EQ(dialog.LeftType(), PAGE_CHANGE_FAMILY);
             EXPECT_TRUE(dialog.ButtonOf(Manager::kApplyLineageId).IsEnabled());
             ClickPick(dialog, PICK_FAMILY, 70001);
-            EXPECT_EQ(dynamic_cast<CChangeGLWnd&>(*dialog.LeftPage()).NewFamily(), 70001);
+            EXPECT_EQ(dynamic_cast<CLineageChangePage&>(*dialog.LeftPage()).NewFamily(), 70001);
             ClickOn(dialog.ButtonOf(Manager::kApplyLineageId));
             EXPECT_EQ(dialog.LeftType(), PAGE_LINEAGE);
             EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).id_family, 70001);
@@ -483,17 +483,17 @@ TEST_F(QueenBeeManagerTest, ADeleteAnsweredNoChangesNothingAndYesDeletes) {
 TEST_F(QueenBeeManagerTest, TheChangePageKeepsABreedTheListDoesNotOffer) {
     Sql(u"UPDATE queen_bee SET breed = 40 WHERE id_queen_bee = " + text::FromInt(kAlba));
     ReloadStores();
-    const auto change = [&](const std::function<void(CChangeQBWnd&)>& steps) {
+    const auto change = [&](const std::function<void(CQueenEditPage&)>& steps) {
         RunManager(
             [&](Manager& dialog) {
                 ClickOn(dialog.ButtonOf(Manager::kChangeId));
-                steps(dynamic_cast<CChangeQBWnd&>(*dialog.RightPage()));
+                steps(dynamic_cast<CQueenEditPage&>(*dialog.RightPage()));
                 ClickOn(dialog.ButtonOf(Manager::kSaveId));
                 EXPECT_EQ(dialog.RightType(), PAGE_DETAILS);
             },
             0, kAlba);
     };
-    change([](CChangeQBWnd& page) {
+    change([](CQueenEditPage& page) {
         EXPECT_EQ(page.Breed().GetText(), UnlistedChoiceText(40));
         EXPECT_TRUE(
             platform::SaveScreenshot(*page.GetParent(), ScreenshotPath("queen-manager-unlisted-breed.png")));
@@ -502,7 +502,7 @@ TEST_F(QueenBeeManagerTest, TheChangePageKeepsABreedTheListDoesNotOffer) {
     });
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).breed, 40);
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).fert.substr(0, 5), u"mated");
-    change([](CChangeQBWnd& page) { page.Breed().SetCurSel(2); });
+    change([](CQueenEditPage& page) { page.Breed().SetCurSel(2); });
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBee(kAlba).breed, 2);
     EXPECT_EQ(InFile(u"breed", kAlba), u"2");
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/GridMessages.h"
-#include "lineage/tree/STreeDrawer.h"
+#include "lineage/tree/LineageTreeDrawer.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 
@@ -11,8 +11,8 @@ namespace {
 const std::uint32_t kBlack = platform::PixelOf(platform::Rgb(0, 0, 0));
 const std::uint32_t kWhite = platform::PixelOf(platform::Rgb(255, 255, 255));
 
-CSTreeDrawer WithDaughters(int count) {
-    CSTreeDrawer drawer(nullptr);
+CLineageTreeDrawer WithDaughters(int count) {
+    CLineageTreeDrawer drawer(nullptr);
     drawer.SetMother(1, u"Grace");
     drawer.SetQueenBee(2, u"Alba");
     for (int i = 0; i < count; ++i)
@@ -20,7 +20,7 @@ CSTreeDrawer WithDaughters(int count) {
     return drawer;
 }
 
-std::vector<platform::Point> DaughterCorners(const CSTreeDrawer& drawer) {
+std::vector<platform::Point> DaughterCorners(const CLineageTreeDrawer& drawer) {
     std::vector<platform::Point> corners;
     for (std::size_t slot = 2; slot < drawer.Nodes().size(); ++slot)
         corners.push_back({drawer.Nodes()[slot]->x, drawer.Nodes()[slot]->y});
@@ -29,7 +29,7 @@ std::vector<platform::Point> DaughterCorners(const CSTreeDrawer& drawer) {
 } // namespace
 
 TEST(TreeDrawerTest, SevenDaughtersIn298PixelsMakeRowsOfTwoTwoTwoAndOneEachCentredInItsColumn) {
-    CSTreeDrawer drawer = WithDaughters(7);
+    CLineageTreeDrawer drawer = WithDaughters(7);
     EXPECT_EQ(drawer.Layout(0, 0, 298), 160 + 4 * 70);
     EXPECT_EQ(drawer.Nodes()[0]->x, 99);
     EXPECT_EQ(drawer.Nodes()[0]->y, 10);
@@ -42,7 +42,7 @@ TEST(TreeDrawerTest, SevenDaughtersIn298PixelsMakeRowsOfTwoTwoTwoAndOneEachCentr
 
 TEST(TreeDrawerTest, AnAreaNarrowerThanOneBoxShowsOneBoxPerRow) {
     for (int width : {109, 50, 0}) {
-        CSTreeDrawer drawer = WithDaughters(3);
+        CLineageTreeDrawer drawer = WithDaughters(3);
         EXPECT_EQ(drawer.Layout(0, 0, width), 160 + 3 * 70) << width;
         const std::vector<platform::Point> corners = DaughterCorners(drawer);
         for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -53,7 +53,7 @@ TEST(TreeDrawerTest, AnAreaNarrowerThanOneBoxShowsOneBoxPerRow) {
 }
 
 TEST(TreeDrawerTest, TheOffsetMovesEveryBoxAndTheLayoutKeepsIt) {
-    CSTreeDrawer drawer = WithDaughters(3);
+    CLineageTreeDrawer drawer = WithDaughters(3);
     drawer.Layout(0, 0, 400);
     drawer.SetOffset(-25);
     EXPECT_EQ(drawer.Nodes()[1]->y, 55);
@@ -63,7 +63,7 @@ TEST(TreeDrawerTest, TheOffsetMovesEveryBoxAndTheLayoutKeepsIt) {
 
 // Without mother and daughters: a filled dot above her box, the dotted line and nothing under it.
 TEST(TreeDrawerTest, AQueenBeeAloneHasADotAboveHerAndAnEmptyRowOfDaughters) {
-    CSTreeDrawer drawer(nullptr);
+    CLineageTreeDrawer drawer(nullptr);
     drawer.SetQueenBee(2, u"Alba");
     drawer.Layout(0, 0, 298);
     platform::Bitmap image(298, 300);
@@ -83,7 +83,7 @@ TEST(TreeDrawerTest, AQueenBeeAloneHasADotAboveHerAndAnEmptyRowOfDaughters) {
 }
 
 TEST(TreeDrawerTest, AHitSelectsTheFirstBoxContainingThePointOnly) {
-    CSTreeDrawer drawer = WithDaughters(2);
+    CLineageTreeDrawer drawer = WithDaughters(2);
     drawer.Layout(0, 0, 298);
     EXPECT_FALSE(drawer.HitTest({5, 5}));
     EXPECT_TRUE(drawer.HitTest({173 + 50, 160 + 30}));

@@ -7,7 +7,7 @@
 #include "core/Text.h"
 #include "language/LanguageManager.h"
 #include "language/TextIds.h"
-#include "lineage/manager/BQManagerDialog.h"
+#include "lineage/manager/QueenBeeManagerDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/TestInput.h"
 #include "views/journal/JournalTreeView.h"
@@ -136,8 +136,8 @@ TEST_F(PrintMenus, TheQueenBeeManagerPrintsThePedigreeOfTheQueenShown) {
     script.QueueMenuChoice(text_id::kPedigreePdf);
     script.QueueFileAnswer(pdf);
     script.QueueDialog([](platform::Window& shown) {
-        auto& manager = dynamic_cast<CBQManagerDialog&>(shown);
-        platform::Button& pedigree = manager.ButtonOf(CBQManagerDialog::kPedigreeId);
+        auto& manager = dynamic_cast<CQueenBeeManagerDialog&>(shown);
+        platform::Button& pedigree = manager.ButtonOf(CQueenBeeManagerDialog::kPedigreeId);
         EXPECT_TRUE(pedigree.IsEnabled());
         platform::test::Click(pedigree, {5, 5});
         platform::test::Pump();

@@ -5,8 +5,8 @@
 #include "platform/TestInput.h"
 #include "views/journal/JournalTreeView.h"
 #include "views/journal/JournalWin.h"
-#include "views/queens/QBeeFamilyView.h"
-#include "views/queens/QBeeInspectView.h"
+#include "views/queens/FamilyNameCardsView.h"
+#include "views/queens/QueenBeeCardsView.h"
 #include "views/tables/ViewFamilies.h"
 #include "views/tables/ViewInspect.h"
 #include "views/tables/ViewPoints.h"
@@ -96,11 +96,11 @@ TEST_F(JournalWindowTest, TreeSelectionAndTabsSwitchTheRightHandView) {
     // The queen bee tab shows the queen bee view of the selection.
     const Rect queenTab = view.Tabs().GetItemRect(1);
     ClickAt(view.Tabs(), {(queenTab.left + queenTab.right) / 2, (queenTab.top + queenTab.bottom) / 2});
-    EXPECT_NE(dynamic_cast<CQBeeInspectView*>(Current()), nullptr);
+    EXPECT_NE(dynamic_cast<CQueenBeeCardsView*>(Current()), nullptr);
     EXPECT_EQ(view.State().viewCode, VIEW_QUEEN_BEES_OF_FAMILY);
     EXPECT_EQ(view.State().currentId, 2);
     ClickTreeItem({KIND_POINT, 70000});
-    EXPECT_NE(dynamic_cast<CQBeeFamilyView*>(Current()), nullptr);
+    EXPECT_NE(dynamic_cast<CFamilyNameCardsView*>(Current()), nullptr);
     EXPECT_EQ(view.State().viewCode, VIEW_QUEEN_BEES_OF_POINT);
 
     const Rect journalTab = view.Tabs().GetItemRect(0);

@@ -252,7 +252,7 @@ TEST_F(JournalWindowTest, KeysPageThroughATableAndEnterOpensTheRow) {
     CViewTable& pointsTable = Table();
     ClickRow(pointsTable, 0);
     const auto selected = [](CViewTable& table) {
-        const tableRow* row = table.GridWindow().SelectedRow();
+        const TableRow* row = table.GridWindow().SelectedRow();
         return row ? row->id : 0;
     };
     platform::test::Key(platform::VK_END);

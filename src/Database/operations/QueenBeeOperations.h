@@ -6,20 +6,20 @@
 
 #include <vector>
 
-struct DeleteQBFamilyContent : InputRecord {
+struct DetachQueenBeesContent : InputRecord {
     std::vector<int> families;
 };
 
 // Every queen bee of the families loses her family, in a few statements over sets of ids.
-class CDeleteQBFamilyOperation final : public TOperation<DeleteQBFamilyContent> {
+class CDetachQueenBeesOperation final : public TOperation<DetachQueenBeesContent> {
 public:
     void Delete(IDatabase& database) override;
 };
 
-// Which link CChangeQBParamOperation sets.
-enum QueenBeeParam : int { QB_PARAM_NONE = 0, QB_PARAM_FAMILY = 1, QB_PARAM_MOTHER = 2 };
+// Which link CChangeQueenBeeLinkOperation sets.
+enum QueenBeeLink : int { QUEEN_LINK_NONE = 0, QUEEN_LINK_FAMILY = 1, QUEEN_LINK_MOTHER = 2 };
 
-struct ChangeQBParamContent : InputRecord {
+struct ChangeQueenBeeLinkContent : InputRecord {
     int id_queen_bee = 0;
     int id_family = 0;
     int id_parent_queen_bee = 0;
@@ -27,7 +27,7 @@ struct ChangeQBParamContent : InputRecord {
 };
 
 // Sets a queen bee's family or mother.
-class CChangeQBParamOperation final : public TOperation<ChangeQBParamContent> {
+class CChangeQueenBeeLinkOperation final : public TOperation<ChangeQueenBeeLinkContent> {
 public:
     void Update(IDatabase& database) override;
 };

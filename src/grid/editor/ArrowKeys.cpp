@@ -80,66 +80,66 @@ bool ExtendByLine(CDrawControl& control, LineDirection direction) {
 
 } // namespace
 
-bool CArrawLeft::Accepts(int key, int modifiers, char16_t) {
+bool CArrowLeft::Accepts(int key, int modifiers, char16_t) {
     return key == platform::VK_LEFT && Plain(modifiers);
 }
 
-bool CArrawLeft::Process() {
+bool CArrowLeft::Process() {
     return MoveCaretOrDay(m_control, -1, -1);
 }
 
-bool CArrawRight::Accepts(int key, int modifiers, char16_t) {
+bool CArrowRight::Accepts(int key, int modifiers, char16_t) {
     return key == platform::VK_RIGHT && Plain(modifiers);
 }
 
-bool CArrawRight::Process() {
+bool CArrowRight::Process() {
     return MoveCaretOrDay(m_control, +1, +1);
 }
 
-bool CArrawUp::Accepts(int key, int modifiers, char16_t) {
+bool CArrowUp::Accepts(int key, int modifiers, char16_t) {
     return key == platform::VK_UP && !Held(modifiers, platform::MOD_SHIFT);
 }
 
-bool CArrawUp::Process() {
+bool CArrowUp::Process() {
     return MoveVertically(m_control, LineDirection::Up);
 }
 
-bool CArrawDown::Accepts(int key, int modifiers, char16_t) {
+bool CArrowDown::Accepts(int key, int modifiers, char16_t) {
     return key == platform::VK_DOWN && !Held(modifiers, platform::MOD_SHIFT);
 }
 
-bool CArrawDown::Process() {
+bool CArrowDown::Process() {
     return MoveVertically(m_control, LineDirection::Down);
 }
 
-bool CShiftArrawLeft::Accepts(int key, int modifiers, char16_t) {
+bool CShiftArrowLeft::Accepts(int key, int modifiers, char16_t) {
     return key == platform::VK_LEFT && ShiftOnly(modifiers);
 }
 
-bool CShiftArrawLeft::Process() {
+bool CShiftArrowLeft::Process() {
     return ExtendByCharacter(m_control, -1);
 }
 
-bool CShiftArrawRight::Accepts(int key, int modifiers, char16_t) {
+bool CShiftArrowRight::Accepts(int key, int modifiers, char16_t) {
     return key == platform::VK_RIGHT && ShiftOnly(modifiers);
 }
 
-bool CShiftArrawRight::Process() {
+bool CShiftArrowRight::Process() {
     return ExtendByCharacter(m_control, +1);
 }
 
-bool CShiftArrawUp::Accepts(int key, int modifiers, char16_t) {
+bool CShiftArrowUp::Accepts(int key, int modifiers, char16_t) {
     return key == platform::VK_UP && ShiftOnly(modifiers);
 }
 
-bool CShiftArrawUp::Process() {
+bool CShiftArrowUp::Process() {
     return ExtendByLine(m_control, LineDirection::Up);
 }
 
-bool CShiftArrawDown::Accepts(int key, int modifiers, char16_t) {
+bool CShiftArrowDown::Accepts(int key, int modifiers, char16_t) {
     return key == platform::VK_DOWN && ShiftOnly(modifiers);
 }
 
-bool CShiftArrawDown::Process() {
+bool CShiftArrowDown::Process() {
     return ExtendByLine(m_control, LineDirection::Down);
 }

@@ -6,56 +6,56 @@
 // The arrow-key handlers. Plain arrows move the caret of a text editor, the day of a calendar or the
 // choice of a list; arrows with Shift extend a text editor's selection.
 
-class CArrawLeft : public CKeyProcess {
+class CArrowLeft : public CKeyProcess {
 public:
     using CKeyProcess::CKeyProcess;
     bool Accepts(int key, int modifiers, char16_t character) override;
     bool Process() override;
 };
 
-class CArrawRight : public CKeyProcess {
+class CArrowRight : public CKeyProcess {
 public:
     using CKeyProcess::CKeyProcess;
     bool Accepts(int key, int modifiers, char16_t character) override;
     bool Process() override;
 };
 
-class CArrawUp : public CKeyProcess {
+class CArrowUp : public CKeyProcess {
 public:
     using CKeyProcess::CKeyProcess;
     bool Accepts(int key, int modifiers, char16_t character) override;
     bool Process() override;
 };
 
-class CArrawDown : public CKeyProcess {
+class CArrowDown : public CKeyProcess {
 public:
     using CKeyProcess::CKeyProcess;
     bool Accepts(int key, int modifiers, char16_t character) override;
     bool Process() override;
 };
 
-class CShiftArrawLeft : public CKeyProcess {
+class CShiftArrowLeft : public CKeyProcess {
 public:
     using CKeyProcess::CKeyProcess;
     bool Accepts(int key, int modifiers, char16_t character) override;
     bool Process() override;
 };
 
-class CShiftArrawRight : public CKeyProcess {
+class CShiftArrowRight : public CKeyProcess {
 public:
     using CKeyProcess::CKeyProcess;
     bool Accepts(int key, int modifiers, char16_t character) override;
     bool Process() override;
 };
 
-class CShiftArrawUp : public CKeyProcess {
+class CShiftArrowUp : public CKeyProcess {
 public:
     using CKeyProcess::CKeyProcess;
     bool Accepts(int key, int modifiers, char16_t character) override;
     bool Process() override;
 };
 
-class CShiftArrawDown : public CKeyProcess {
+class CShiftArrowDown : public CKeyProcess {
 public:
     using CKeyProcess::CKeyProcess;
     bool Accepts(int key, int modifiers, char16_t character) override;

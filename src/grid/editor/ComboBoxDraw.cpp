@@ -17,7 +17,7 @@ constexpr int kMinThumb = 5;
 
 CComboBoxDraw::CComboBoxDraw(int lineHeight)
     : m_fontLineHeight(lineHeight > 0 ? lineHeight : SystemLineHeight()) {
-    AddKeyHandlers<CArrawUp, CArrawDown>();
+    AddKeyHandlers<CArrowUp, CArrowDown>();
 }
 
 std::u16string CComboBoxDraw::GetValue() const {

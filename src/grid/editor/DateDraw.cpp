@@ -25,7 +25,7 @@ CDateDraw::CDateDraw(const std::u16string& value) : CDrawControl(value) {
         date = calendar::Date{};
     m_selectedDay = date.day - 1;
     ShowMonth(date.year, date.month);
-    AddKeyHandlers<CArrawLeft, CArrawRight, CArrawUp, CArrawDown, CHomeKey, CPageKey, CBackSpace, CCharKey>();
+    AddKeyHandlers<CArrowLeft, CArrowRight, CArrowUp, CArrowDown, CHomeKey, CPageKey, CBackSpace, CCharKey>();
 }
 
 int CDateDraw::DaysInShownMonth() const {

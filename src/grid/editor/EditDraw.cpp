@@ -21,8 +21,8 @@ CEditDraw::CEditDraw(const std::u16string& value, CharMeasure measure)
     m_glyphs.reserve(m_value.size());
     for (char16_t c : m_value)
         m_glyphs.push_back(MakeGlyph(c));
-    AddKeyHandlers<CArrawLeft, CArrawRight, CArrawUp, CArrawDown, CShiftArrawLeft, CShiftArrawRight,
-                   CShiftArrawUp, CShiftArrawDown, CBackSpace, CDelete, CEnter, CCopy, CSelectAll, CHomeKey,
+    AddKeyHandlers<CArrowLeft, CArrowRight, CArrowUp, CArrowDown, CShiftArrowLeft, CShiftArrowRight,
+                   CShiftArrowUp, CShiftArrowDown, CBackSpace, CDelete, CEnter, CCopy, CSelectAll, CHomeKey,
                    CEndKey, CCharKey>();
 }
 

@@ -34,7 +34,7 @@ std::u16string CCellGridWindow::ChoiceText(const CellColumn& column, int key) {
     return text::FromInt(key);
 }
 
-std::u16string CCellGridWindow::CellValue(const tableRow& row, int columnId) const {
+std::u16string CCellGridWindow::CellValue(const TableRow& row, int columnId) const {
     const CTableCel* cell = row.CellOf(columnId);
     if (!cell)
         return {};
@@ -60,14 +60,14 @@ void CCellGridWindow::MoveCursor(int rowId, int column) {
 }
 
 CTableCel* CCellGridWindow::CursorCell() {
-    tableRow* row = SelectedRow();
+    TableRow* row = SelectedRow();
     if (!row || m_columns.empty())
         return nullptr;
     return row->CellOf(m_columns[static_cast<std::size_t>(m_column)].id);
 }
 
 platform::Rect CCellGridWindow::CursorRect() {
-    const tableRow* row = SelectedRow();
+    const TableRow* row = SelectedRow();
     const CTableCel* cell = CursorCell();
     if (!row || !cell)
         return {};
@@ -248,7 +248,7 @@ bool CCellGridWindow::KeyOnCell(int key, unsigned modifiers, char16_t character)
 
 bool CCellGridWindow::Step(bool forward) {
     const int last = static_cast<int>(m_columns.size()) - 1;
-    const tableRow* row = SelectedRow();
+    const TableRow* row = SelectedRow();
     if (!row) {
         Grid().Drawer().SelectFirst();
         m_column = 0;
@@ -306,7 +306,7 @@ void CCellGridWindow::DropEdit() {
 }
 
 void CCellGridWindow::SetCell(int columnIndex, std::u16string text) {
-    tableRow* row = SelectedRow();
+    TableRow* row = SelectedRow();
     CTableCel* cell = row ? row->CellOf(m_columns[static_cast<std::size_t>(columnIndex)].id) : nullptr;
     // Typing a cell's own value again still counts: the user has been through the row.
     if (!cell)

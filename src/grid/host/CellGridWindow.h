@@ -34,7 +34,7 @@ public:
     // The columns the cursor walks, in the order given; call after each Refill.
     void SetCellColumns(std::vector<CellColumn> columns);
     // A choice cell's key as text; a number's or text's text. Empty for a cell the grid does not hold.
-    std::u16string CellValue(const tableRow& row, int columnId) const;
+    std::u16string CellValue(const TableRow& row, int columnId) const;
     // The text a choice column shows for its key (the key itself when no choice has it).
     static std::u16string ChoiceText(const CellColumn& column, int key);
 

@@ -102,7 +102,7 @@ void CGridWindow::DoubleClick(platform::Point point) {
     // press selected the row, and a double click on a border only resizes.
     ButtonDown(point);
     const platform::Rect area = m_grid.GetRect();
-    tableRow* row = m_grid.SelectedRow();
+    TableRow* row = m_grid.SelectedRow();
     if (row && !m_grid.ResizeActive() &&
         row == m_grid.Drawer().HitRow(point.x - area.left, point.y - area.top))
         PostToParent(UM_GRID_DBLCLK, GetId(), row->id);
@@ -112,7 +112,7 @@ void CGridWindow::RightButtonDown(platform::Point point) {
     SetFocus();
     const platform::Rect area = m_grid.GetRect();
     const platform::Point inGrid{point.x - area.left, point.y - area.top};
-    if (tableRow* row = m_grid.Drawer().HitRow(inGrid.x, inGrid.y); row && row != m_grid.SelectedRow()) {
+    if (TableRow* row = m_grid.Drawer().HitRow(inGrid.x, inGrid.y); row && row != m_grid.SelectedRow()) {
         m_grid.Drawer().SelectAt(inGrid.x, inGrid.y);
         SelectionChanged();
         Invalidate();
@@ -123,7 +123,7 @@ void CGridWindow::RightButtonDown(platform::Point point) {
 
 void CGridWindow::KeyboardMenu() {
     const platform::Rect area = m_grid.GetRect();
-    const tableRow* row = m_grid.SelectedRow();
+    const TableRow* row = m_grid.SelectedRow();
     const int top = m_grid.Drawer().BandHeight();
     const int y = row && row->y >= top && row->y < area.Height() ? row->y + row->height / 2 : top;
     m_menuRequest(*this, ClientToScreen({area.left + area.Width() / 4, area.top + y}));
@@ -138,7 +138,7 @@ bool CGridWindow::OnKey(const platform::KeyEvent& event) {
         return true;
     }
     if (event.key == platform::VK_RETURN) {
-        const tableRow* row = m_grid.SelectedRow();
+        const TableRow* row = m_grid.SelectedRow();
         if (row)
             PostToParent(UM_GRID_DBLCLK, GetId(), row->id);
         return row != nullptr;
@@ -196,7 +196,7 @@ std::intptr_t CGridWindow::OnMessage(unsigned message, std::intptr_t first, std:
 }
 
 void CGridWindow::SelectionChanged() {
-    const tableRow* selected = m_grid.SelectedRow();
+    const TableRow* selected = m_grid.SelectedRow();
     Strip().SetSelectionPresent(selected != nullptr);
     if (selected == m_reportedRow)
         return;

@@ -46,7 +46,7 @@ public:
     void SetMenuRequest(MenuRequest request) { m_menuRequest = std::move(request); }
 
     CTableGrid& Grid() { return m_grid; }
-    tableRow* SelectedRow() const { return m_grid.SelectedRow(); }
+    TableRow* SelectedRow() const { return m_grid.SelectedRow(); }
 
 protected:
     void LayoutContent() override;
@@ -75,7 +75,7 @@ private:
     void SortAsChosen();
 
     CTableGrid m_grid;
-    const tableRow* m_reportedRow = nullptr;
+    const TableRow* m_reportedRow = nullptr;
     int m_orderTable = 0;
     int m_defaultSortColumn = 0;
     MenuRequest m_menuRequest;

@@ -103,12 +103,12 @@ std::array<std::uint64_t, 2> HeadOf(std::u16string_view key, std::size_t sharedP
     return head;
 }
 
-std::u16string_view CellText(const tableRow& row, int columnId) {
+std::u16string_view CellText(const TableRow& row, int columnId) {
     const CTableCel* cell = row.CellOf(columnId);
     return cell ? std::u16string_view(cell->text) : std::u16string_view();
 }
 
-std::vector<TextEntry> TextEntries(const std::vector<std::unique_ptr<tableRow>>& rows, int columnId,
+std::vector<TextEntry> TextEntries(const std::vector<std::unique_ptr<TableRow>>& rows, int columnId,
                                    std::u16string& keys) {
     const auto count = static_cast<std::uint32_t>(rows.size());
     std::vector<std::u16string_view> texts(count);
@@ -154,7 +154,7 @@ template <class Key> struct NumberEntry {
 };
 
 template <class Key, class ReadKey>
-std::vector<NumberEntry<Key>> NumberEntries(const std::vector<std::unique_ptr<tableRow>>& rows, int columnId,
+std::vector<NumberEntry<Key>> NumberEntries(const std::vector<std::unique_ptr<TableRow>>& rows, int columnId,
                                             ReadKey readKey) {
     std::vector<NumberEntry<Key>> entries(rows.size());
     for (std::uint32_t i = 0; i < entries.size(); ++i)
@@ -166,14 +166,14 @@ std::vector<NumberEntry<Key>> NumberEntries(const std::vector<std::unique_ptr<ta
 // of the keys, ascending or descending, with equal keys in their former order; std::sort reaches it in
 // n log n steps whatever the order the rows come in.
 template <class Entry>
-void Reorder(std::vector<std::unique_ptr<tableRow>>& rows, std::vector<Entry> entries, bool descending) {
+void Reorder(std::vector<std::unique_ptr<TableRow>>& rows, std::vector<Entry> entries, bool descending) {
     std::sort(entries.begin(), entries.end(), [descending](const Entry& a, const Entry& b) {
         const int order = a.Compare(b);
         if (order != 0)
             return descending ? order > 0 : order < 0;
         return a.from < b.from;
     });
-    std::vector<std::unique_ptr<tableRow>> sorted;
+    std::vector<std::unique_ptr<TableRow>> sorted;
     sorted.reserve(rows.size());
     for (const Entry& entry : entries)
         sorted.push_back(std::move(rows[entry.from]));
@@ -182,7 +182,7 @@ void Reorder(std::vector<std::unique_ptr<tableRow>>& rows, std::vector<Entry> en
 
 } // namespace
 
-void SortRowsByColumn(std::vector<std::unique_ptr<tableRow>>& rows, int columnId, int columnType,
+void SortRowsByColumn(std::vector<std::unique_ptr<TableRow>>& rows, int columnId, int columnType,
                       bool descending) {
     if (columnType == COLUMN_TEXT) {
         std::u16string keys;

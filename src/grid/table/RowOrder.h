@@ -11,5 +11,5 @@
 // dates by calendar day with malformed dates first. A row without a cell in that column has empty
 // text. Rows with equal keys keep their order either way. Only the list is reordered; the caller
 // relinks the rows.
-void SortRowsByColumn(std::vector<std::unique_ptr<tableRow>>& rows, int columnId, int columnType,
+void SortRowsByColumn(std::vector<std::unique_ptr<TableRow>>& rows, int columnId, int columnType,
                       bool descending = false);

@@ -105,10 +105,10 @@ void CTableDrawer::PlaceHeaders() {
     }
 }
 
-std::unique_ptr<tableRow> CTableDrawer::CreateRow(int rowId, int rowKind) {
-    std::unique_ptr<tableRow> row;
+std::unique_ptr<TableRow> CTableDrawer::CreateRow(int rowId, int rowKind) {
+    std::unique_ptr<TableRow> row;
     if (m_spareRows.empty()) {
-        row = std::make_unique<tableRow>(rowId, rowKind);
+        row = std::make_unique<TableRow>(rowId, rowKind);
     } else {
         row = std::move(m_spareRows.back());
         m_spareRows.pop_back();
@@ -118,7 +118,7 @@ std::unique_ptr<tableRow> CTableDrawer::CreateRow(int rowId, int rowKind) {
     return row;
 }
 
-void CTableDrawer::AppendRow(std::unique_ptr<tableRow> row) {
+void CTableDrawer::AppendRow(std::unique_ptr<TableRow> row) {
     if (!m_rows.empty()) {
         row->prev = m_rows.back().get();
         m_rows.back()->next = row.get();
@@ -145,7 +145,7 @@ void CTableDrawer::SortRows(int columnId, bool descending) {
     // the first visible row then follows at the current scroll position.
     m_heightIndex.Clear();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        tableRow& row = *m_rows[i];
+        TableRow& row = *m_rows[i];
         row.position = i;
         row.prev = i > 0 ? m_rows[i - 1].get() : nullptr;
         row.next = i + 1 < m_rows.size() ? m_rows[i + 1].get() : nullptr;
@@ -183,13 +183,13 @@ CTableHeader* CTableDrawer::HitHeader(int x, int y) {
     return nullptr;
 }
 
-tableRow* CTableDrawer::HitRowBorder(int x, int y) {
+TableRow* CTableDrawer::HitRowBorder(int x, int y) {
     if (m_rowResizeActive)
         return m_rowUnderResize;
     if (x > m_totalWidth)
         return nullptr;
-    tableRow* hit = nullptr;
-    WalkVisibleRows(y + 1, [&](tableRow& row) {
+    TableRow* hit = nullptr;
+    WalkVisibleRows(y + 1, [&](TableRow& row) {
         const int bottom = row.y + row.height;
         if (bottom - 3 < y && y <= bottom)
             hit = &row;
@@ -198,11 +198,11 @@ tableRow* CTableDrawer::HitRowBorder(int x, int y) {
     return hit;
 }
 
-tableRow* CTableDrawer::HitRow(int x, int y) {
+TableRow* CTableDrawer::HitRow(int x, int y) {
     if (x >= m_totalWidth || y <= m_bandHeight)
         return nullptr;
-    tableRow* hit = nullptr;
-    WalkVisibleRows(y + 1, [&](tableRow& row) {
+    TableRow* hit = nullptr;
+    WalkVisibleRows(y + 1, [&](TableRow& row) {
         if (row.y < y && y < row.y + row.height)
             hit = &row;
         return !hit;
@@ -210,7 +210,7 @@ tableRow* CTableDrawer::HitRow(int x, int y) {
     return hit;
 }
 
-void CTableDrawer::SetRowSelected(tableRow& row, bool selected) {
+void CTableDrawer::SetRowSelected(TableRow& row, bool selected) {
     row.SetColour(selected ? kSelectedCellColour : kCellColour);
 }
 
@@ -224,13 +224,13 @@ void CTableDrawer::SelectAt(int x, int y) {
     if (x >= m_totalWidth || y <= m_bandHeight)
         return;
     Unselect();
-    if (tableRow* row = HitRow(x, y)) {
+    if (TableRow* row = HitRow(x, y)) {
         SetRowSelected(*row, true);
         m_selectedRow = row;
     }
 }
 
-void CTableDrawer::Select(tableRow* row) {
+void CTableDrawer::Select(TableRow* row) {
     Unselect();
     m_selectedRow = row;
     if (row)
@@ -246,7 +246,7 @@ void CTableDrawer::SelectLast() {
 }
 
 void CTableDrawer::SelectAdjacent(bool down) {
-    tableRow* neighbour = m_selectedRow ? (down ? m_selectedRow->next : m_selectedRow->prev) : nullptr;
+    TableRow* neighbour = m_selectedRow ? (down ? m_selectedRow->next : m_selectedRow->prev) : nullptr;
     if (!neighbour)
         return SelectFirst();
     Select(neighbour);
@@ -262,12 +262,12 @@ void CTableDrawer::SelectPage(bool down, int pageHeight) {
     Select(m_rows[m_heightIndex.Locate(target + 1)->row].get());
 }
 
-std::u16string CTableDrawer::CellText(const tableRow& row, int columnId) const {
+std::u16string CTableDrawer::CellText(const TableRow& row, int columnId) const {
     const CTableCel* cell = row.CellOf(columnId);
     return cell ? cell->text : std::u16string();
 }
 
-void CTableDrawer::SetRowHeight(tableRow& row, int height) {
+void CTableDrawer::SetRowHeight(TableRow& row, int height) {
     const int difference = height - row.height;
     row.SetHeight(height);
     if (row.position < m_rows.size() && m_rows[row.position].get() == &row)
@@ -279,7 +279,7 @@ void CTableDrawer::BeginColumnResize(CTableHeader& header) {
     m_columnResizeActive = true;
 }
 
-void CTableDrawer::BeginRowResize(tableRow& row) {
+void CTableDrawer::BeginRowResize(TableRow& row) {
     m_rowUnderResize = &row;
     m_rowResizeActive = true;
 }

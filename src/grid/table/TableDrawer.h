@@ -36,8 +36,8 @@ public:
     void Clear();
     CTableHeader& AddColumn(std::u16string caption, int columnId, int columnType);
     void LayoutColumns();
-    std::unique_ptr<tableRow> CreateRow(int rowId, int rowKind);
-    void AppendRow(std::unique_ptr<tableRow> row);
+    std::unique_ptr<TableRow> CreateRow(int rowId, int rowKind);
+    void AppendRow(std::unique_ptr<TableRow> row);
     // Sorts the rows by the column, ascending or descending, at the same scroll position; the column's
     // header shows the direction with an arrow until the next Clear.
     void SortRows(int columnId, bool descending = false);
@@ -58,8 +58,8 @@ public:
     CTableHeader* HitColumnBorder(int x, int y);
     // The header under the point (its border included).
     CTableHeader* HitHeader(int x, int y);
-    tableRow* HitRowBorder(int x, int y);
-    tableRow* HitRow(int x, int y);
+    TableRow* HitRowBorder(int x, int y);
+    TableRow* HitRow(int x, int y);
 
     void SelectAt(int x, int y);
     void SelectFirst();
@@ -68,20 +68,20 @@ public:
     // Moves the selection by about a page of the given height: to the row that far below (or above)
     // the selected row's top, or the last (first) row; with none selected, to the first row.
     void SelectPage(bool down, int pageHeight);
-    tableRow* SelectedRow() const { return m_selectedRow; }
+    TableRow* SelectedRow() const { return m_selectedRow; }
     // Selects the row (none for nullptr).
-    void Select(tableRow* row);
-    void SetRowSelected(tableRow& row, bool selected);
+    void Select(TableRow* row);
+    void SetRowSelected(TableRow& row, bool selected);
 
     // The text of the row's cell under the column, empty when the row has none.
-    std::u16string CellText(const tableRow& row, int columnId) const;
-    void SetRowHeight(tableRow& row, int height);
+    std::u16string CellText(const TableRow& row, int columnId) const;
+    void SetRowHeight(TableRow& row, int height);
 
     // Resizing a column by its right border or a row by its bottom border.
     void BeginColumnResize(CTableHeader& header);
-    void BeginRowResize(tableRow& row);
+    void BeginRowResize(TableRow& row);
     CTableHeader* HeaderUnderResize() const { return m_headerUnderResize; }
-    tableRow* RowUnderResize() const { return m_rowUnderResize; }
+    TableRow* RowUnderResize() const { return m_rowUnderResize; }
     // Widens the column (or heightens the row) under resize by delta, never below the minimum.
     void ResizeColumnBy(int delta);
     void ResizeRowBy(int delta);
@@ -98,8 +98,8 @@ public:
     int HorizontalOffset() const { return m_horizontalOffset; }
     std::int64_t VerticalPosition() const { return m_verticalPosition; }
     int FirstRowOffset() const { return m_firstRowOffset; }
-    tableRow* FirstVisibleRow() const { return m_firstVisibleRow; }
-    const std::vector<std::unique_ptr<tableRow>>& Rows() const { return m_rows; }
+    TableRow* FirstVisibleRow() const { return m_firstVisibleRow; }
+    const std::vector<std::unique_ptr<TableRow>>& Rows() const { return m_rows; }
     const std::vector<std::unique_ptr<CTableHeader>>& Headers() const { return m_headers; }
     const CHeightIndex& HeightIndex() const { return m_heightIndex; }
 
@@ -114,17 +114,17 @@ private:
     platform::Font m_font;
     std::int64_t m_verticalPosition = 0;
     int m_firstRowOffset = 0;
-    tableRow* m_firstVisibleRow = nullptr;
-    tableRow* m_selectedRow = nullptr;
+    TableRow* m_firstVisibleRow = nullptr;
+    TableRow* m_selectedRow = nullptr;
     CTableHeader* m_headerUnderResize = nullptr;
-    tableRow* m_rowUnderResize = nullptr;
+    TableRow* m_rowUnderResize = nullptr;
     bool m_columnResizeActive = false;
     bool m_rowResizeActive = false;
     int m_sortColumn = 0; // 0: the rows stand as they were added
     bool m_sortDescending = false;
     CHeightIndex m_heightIndex;
-    std::vector<std::unique_ptr<tableRow>> m_rows;
-    std::vector<std::unique_ptr<tableRow>> m_spareRows; // retired by the last Clear, for CreateRow to reuse
+    std::vector<std::unique_ptr<TableRow>> m_rows;
+    std::vector<std::unique_ptr<TableRow>> m_spareRows; // retired by the last Clear, for CreateRow to reuse
     int m_horizontalOffset = 0;
     int m_bandHeight = 0;
     int m_totalWidth = 0;
@@ -133,7 +133,7 @@ private:
 
 template <class Visit> void CTableDrawer::WalkVisibleRows(int bottom, Visit visit) {
     int y = m_bandHeight + m_firstRowOffset;
-    for (tableRow* row = m_firstVisibleRow; row && y < bottom; row = row->next) {
+    for (TableRow* row = m_firstVisibleRow; row && y < bottom; row = row->next) {
         row->y = y;
         if (!visit(*row))
             return;

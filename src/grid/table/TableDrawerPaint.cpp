@@ -32,7 +32,7 @@ void CTableDrawer::Draw(DrawDevice& device, int left, int top, int right, int bo
         canvas.SetFont(m_font);
         canvas.SetTextColor(platform::Rgb(0, 0, 0));
         canvas.SetBackTransparent(true);
-        WalkVisibleRows(height, [&](tableRow& row) {
+        WalkVisibleRows(height, [&](TableRow& row) {
             for (CTableCel& cell : row.cells) {
                 cell.y = row.y;
                 cell.FollowHeader();

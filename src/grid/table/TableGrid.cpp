@@ -87,7 +87,7 @@ int CTableGrid::RowsPageHeight() const {
 }
 
 void CTableGrid::ScrollToSelection() {
-    const tableRow* row = m_drawer.SelectedRow();
+    const TableRow* row = m_drawer.SelectedRow();
     if (!row || !m_verticalShown)
         return;
     const std::int64_t top = m_drawer.HeightIndex().TopOf(row->position);
@@ -141,7 +141,7 @@ bool CTableGrid::ButtonDown(platform::Point point) {
         m_drawer.BeginColumnResize(*header);
         return false;
     }
-    if (tableRow* row = m_drawer.HitRowBorder(x, y)) {
+    if (TableRow* row = m_drawer.HitRowBorder(x, y)) {
         m_drawer.BeginRowResize(*row);
         return false;
     }

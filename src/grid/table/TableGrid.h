@@ -57,7 +57,7 @@ public:
     void SelectAdjacent(bool down) { m_drawer.SelectAdjacent(down); }
     // Moves the selection by the height the rows are shown in.
     void SelectPage(bool down) { m_drawer.SelectPage(down, RowsPageHeight()); }
-    tableRow* SelectedRow() const { return m_drawer.SelectedRow(); }
+    TableRow* SelectedRow() const { return m_drawer.SelectedRow(); }
     // Scrolls so that the selected row shows whole (from its top, when taller than the rows' height).
     void ScrollToSelection();
     // The header under the point (parent client coordinates), unless the point is on a column border.

@@ -3,21 +3,21 @@
 
 #include "grid/layout/LayoutStores.h"
 
-tableRow::tableRow(int rowId, int rowKind) : height(RowHeightFor(rowKind, rowId)), id(rowId), kind(rowKind) {}
+TableRow::TableRow(int rowId, int rowKind) : height(RowHeightFor(rowKind, rowId)), id(rowId), kind(rowKind) {}
 
-tableRow::~tableRow() {
+TableRow::~TableRow() {
     if (!m_retired)
         RememberRowHeight(kind, id, height);
 }
 
-void tableRow::Retire() {
+void TableRow::Retire() {
     if (!m_retired)
         RememberRowHeight(kind, id, height);
     m_retired = true;
     cells.clear();
 }
 
-void tableRow::Renew(int rowId, int rowKind) {
+void TableRow::Renew(int rowId, int rowKind) {
     y = 0;
     height = RowHeightFor(rowKind, rowId);
     id = rowId;
@@ -28,7 +28,7 @@ void tableRow::Renew(int rowId, int rowKind) {
     m_retired = false;
 }
 
-const CTableCel* tableRow::CellOf(int columnId) const {
+const CTableCel* TableRow::CellOf(int columnId) const {
     for (const CTableCel& cell : cells) {
         if (cell.Header().id == columnId)
             return &cell;
@@ -36,13 +36,13 @@ const CTableCel* tableRow::CellOf(int columnId) const {
     return nullptr;
 }
 
-void tableRow::SetHeight(int newHeight) {
+void TableRow::SetHeight(int newHeight) {
     height = newHeight;
     for (CTableCel& cell : cells)
         cell.height = newHeight;
 }
 
-void tableRow::SetColour(Colour colour) {
+void TableRow::SetColour(Colour colour) {
     for (CTableCel& cell : cells)
         cell.colour = colour;
 }

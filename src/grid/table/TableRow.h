@@ -14,11 +14,11 @@ enum RowKind : int { ROW_POINT = 1, ROW_FAMILY = 2, ROW_INSPECTION = 3 };
 
 // One table row: its cells in column order. Its height comes from the row-height store (42 when
 // none is stored) and goes back there when the row leaves its table (destroyed, or retired by a refill).
-struct tableRow {
-    tableRow(int rowId, int rowKind);
-    ~tableRow();
-    tableRow(const tableRow&) = delete;
-    tableRow& operator=(const tableRow&) = delete;
+struct TableRow {
+    TableRow(int rowId, int rowKind);
+    ~TableRow();
+    TableRow(const TableRow&) = delete;
+    TableRow& operator=(const TableRow&) = delete;
 
     // Adds the cell under the given column; it takes the row's height. Any text will do: a string is
     // moved into a new cell, and copied into the buffer of a cell the row kept from an earlier fill.
@@ -30,7 +30,7 @@ struct tableRow {
     // The cell under the column with this id, or none.
     const CTableCel* CellOf(int columnId) const;
     CTableCel* CellOf(int columnId) {
-        return const_cast<CTableCel*>(static_cast<const tableRow&>(*this).CellOf(columnId));
+        return const_cast<CTableCel*>(static_cast<const TableRow&>(*this).CellOf(columnId));
     }
     // Sets the height of the row and of its cells.
     void SetHeight(int newHeight);
@@ -47,8 +47,8 @@ struct tableRow {
     int height = kDefaultRowHeight;
     int id = 0;
     int kind = 0;
-    tableRow* next = nullptr;
-    tableRow* prev = nullptr;
+    TableRow* next = nullptr;
+    TableRow* prev = nullptr;
     std::size_t position = 0; // index in the owning table's row list
 
 private:

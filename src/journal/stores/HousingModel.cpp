@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/stores/HousingModel.h"
 
-#include "Database/operations/UpdateFHOperation.h"
+#include "Database/operations/UpdateFamilyHousingsOperation.h"
 #include "Database/tables/HousingsTable.h"
 #include "Database/tables/TypeTable.h"
 #include "core/EventManager.h"
@@ -130,7 +130,7 @@ void CHousingModel::DeleteHousing(int id_housing) {
 
 void CHousingModel::MoveHousing(int id_housing, int id_family) {
     CJournalCommand command;
-    CUpdateFHOperation operation;
+    CUpdateFamilyHousingsOperation operation;
     operation.content.id_housing = id_housing;
     operation.content.new_id_family = id_family;
     operation.Update(command.Database());

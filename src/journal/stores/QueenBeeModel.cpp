@@ -137,9 +137,9 @@ ChangeResult CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16stri
     return command.CommitChange(true);
 }
 
-bool CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {
+bool CQueenBeeModel::ChangeLink(int kind, int id_queen_bee, int value) {
     CJournalCommand command;
-    CChangeQBParamOperation operation;
+    CChangeQueenBeeLinkOperation operation;
     operation.content.kind = kind;
     operation.content.id_queen_bee = id_queen_bee;
     operation.content.id_family = value;
@@ -150,8 +150,8 @@ bool CQueenBeeModel::ChangeParam(int kind, int id_queen_bee, int value) {
         if (found == m_queenBees.end())
             return;
         QueenBeeInfo& stored = found->second;
-        int& link = kind == QB_PARAM_MOTHER ? stored.id_parent : stored.id_family;
-        auto& lists = kind == QB_PARAM_MOTHER ? m_daughters : m_byFamily;
+        int& link = kind == QUEEN_LINK_MOTHER ? stored.id_parent : stored.id_family;
+        auto& lists = kind == QUEEN_LINK_MOTHER ? m_daughters : m_byFamily;
         if (link != 0)
             RemoveFirst(lists, link, id_queen_bee);
         if (value != 0)
@@ -179,11 +179,11 @@ bool CQueenBeeModel::SetMother(int id_queen_bee, int id_parent) {
         ShowDatabaseError(GetText(text_id::kMotherWouldBeDescendant));
         return false;
     }
-    return ChangeParam(QB_PARAM_MOTHER, id_queen_bee, id_parent);
+    return ChangeLink(QUEEN_LINK_MOTHER, id_queen_bee, id_parent);
 }
 
 bool CQueenBeeModel::SetQueenBeeFamily(int id_queen_bee, int id_family) {
-    return ChangeParam(QB_PARAM_FAMILY, id_queen_bee, id_family);
+    return ChangeLink(QUEEN_LINK_FAMILY, id_queen_bee, id_family);
 }
 
 void CQueenBeeModel::DeleteQueenBee(int id_queen_bee) {
@@ -218,7 +218,7 @@ void CQueenBeeModel::DeleteQueenBee(CJournalCommand& command, int id_queen_bee) 
 }
 
 void CQueenBeeModel::DetachQueenBeesOfFamilies(CJournalCommand& command, const std::vector<int>& families) {
-    CDeleteQBFamilyOperation operation;
+    CDetachQueenBeesOperation operation;
     operation.content.families = families;
     operation.Delete(command.Database());
     command.AfterCommit([this, families] {

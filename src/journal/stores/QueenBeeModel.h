@@ -61,7 +61,7 @@ public:
 
 private:
     // Whether it was stored.
-    bool ChangeParam(int kind, int id_queen_bee, int value);
+    bool ChangeLink(int kind, int id_queen_bee, int value);
     static char16_t FirstChar(const std::u16string& name) { return name.empty() ? u'\0' : name.front(); }
 
     std::map<int, QueenBeeInfo> m_queenBees;

@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lineage/pages/CreatePage.h"
 
-#include "lineage/pages/ChangeGLWnd.h"
-#include "lineage/pages/ChangeQBWnd.h"
-#include "lineage/pages/GLWin.h"
-#include "lineage/pages/QBWnd.h"
+#include "lineage/pages/LineageChangePage.h"
+#include "lineage/pages/LineagePage.h"
+#include "lineage/pages/QueenDetailsPage.h"
+#include "lineage/pages/QueenEditPage.h"
 
 namespace {
 IDialogWnd* NewPage(int type) {
     switch (type) {
     case PAGE_DETAILS:
-        return new CQBWnd;
+        return new CQueenDetailsPage;
     case PAGE_LINEAGE:
-        return new CGLWin;
+        return new CLineagePage;
     case PAGE_ADD_QUEEN_BEE:
-        return new CChangeQBWnd(CChangeQBWnd::Mode::Add);
+        return new CQueenEditPage(CQueenEditPage::Mode::Add);
     case PAGE_CHANGE_QUEEN_BEE:
-        return new CChangeQBWnd(CChangeQBWnd::Mode::Change);
+        return new CQueenEditPage(CQueenEditPage::Mode::Change);
     case PAGE_CHANGE_FAMILY:
-        return new CChangeGLWnd(CChangeGLWnd::Mode::Family);
+        return new CLineageChangePage(CLineageChangePage::Mode::Family);
     case PAGE_CHANGE_MOTHER:
-        return new CChangeGLWnd(CChangeGLWnd::Mode::Mother);
+        return new CLineageChangePage(CLineageChangePage::Mode::Mother);
     default:
         return nullptr;
     }

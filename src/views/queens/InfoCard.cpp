@@ -14,19 +14,19 @@ constexpr platform::Color kBlack = platform::Rgb(0, 0, 0);
 
 } // namespace
 
-infoCard::infoCard(int id, const std::u16string& buttonCaption, IWnd* buttonTarget)
+InfoCard::InfoCard(int id, const std::u16string& buttonCaption, IWnd* buttonTarget)
     : button(buttonCaption, 0, buttonTarget), dataId(id) {}
 
-int infoCard::LinesHeight() const {
+int InfoCard::LinesHeight() const {
     int sum = 0;
-    for (const infoLine& line : lines)
+    for (const InfoLine& line : lines)
         sum += line.measuredHeight;
     return sum;
 }
 
-void infoCard::Layout(int cardWidth, const LineMeasure& measure) {
+void InfoCard::Layout(int cardWidth, const LineMeasure& measure) {
     width = cardWidth;
-    for (infoLine& line : lines) {
+    for (InfoLine& line : lines) {
         const platform::Size extent = measure(line, TextWidth());
         line.measuredWidth = extent.width;
         line.measuredHeight = extent.height;
@@ -35,7 +35,7 @@ void infoCard::Layout(int cardWidth, const LineMeasure& measure) {
     Place(x, y);
 }
 
-void infoCard::Place(int left, int top) {
+void InfoCard::Place(int left, int top) {
     x = left;
     y = top;
     button.MoveTo(x + width - buttonWidth, y);
@@ -43,12 +43,12 @@ void infoCard::Place(int left, int top) {
     button.SetHeight(LinesHeight());
 }
 
-void infoCard::Select(bool on) {
+void InfoCard::Select(bool on) {
     selected = on;
     button.SetActive(on);
 }
 
-void infoCard::Draw(platform::Canvas& canvas, const platform::Bitmap& picture) {
+void InfoCard::Draw(platform::Canvas& canvas, const platform::Bitmap& picture) {
     canvas.FillRect({x + kPictureWidth, y, x + width, y + height}, selected ? kSelectedFill : kWhite);
     canvas.FillRect({x, y + kPictureHeight, x + kPictureWidth, y + height}, kWhite);
     if (!picture.IsNull())
@@ -63,7 +63,7 @@ void infoCard::Draw(platform::Canvas& canvas, const platform::Bitmap& picture) {
     canvas.SetTextColor(kBlack);
     canvas.SetBackTransparent(true);
     int top = y + kTextTop;
-    for (const infoLine& line : lines) {
+    for (const InfoLine& line : lines) {
         canvas.SetFont(line.font);
         canvas.DrawText(
             line.text,
@@ -75,7 +75,7 @@ void infoCard::Draw(platform::Canvas& canvas, const platform::Bitmap& picture) {
         button.Paint(canvas);
 }
 
-bool infoCard::OnMouse(int event, int px, int py) {
+bool InfoCard::OnMouse(int event, int px, int py) {
     if (!showButton)
         return false;
     bool handled = false;

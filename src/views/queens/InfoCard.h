@@ -15,7 +15,7 @@ class Canvas;
 } // namespace platform
 
 // One line of a card: its text in its own font, and its extent once laid out.
-struct infoLine {
+struct InfoLine {
     std::u16string text;
     int fontHeight = 14;
     bool bold = false;
@@ -29,7 +29,7 @@ struct infoLine {
 
 // A card of the queen bee views: the picture on the left, the lines wrapped beside it and a push button
 // at the right that opens the queen bee manager on the card's point, family or queen bee.
-struct infoCard {
+struct InfoCard {
     static constexpr int kPictureWidth = 31;
     static constexpr int kPictureHeight = 46;
     static constexpr int kTextLeft = 36;
@@ -38,10 +38,10 @@ struct infoCard {
     static constexpr int kBottomMargin = 5;
 
     // The button posts UM_BUTTON_PRESSED with command id 0 to the target.
-    infoCard(int dataId, const std::u16string& buttonCaption, IWnd* buttonTarget);
+    InfoCard(int dataId, const std::u16string& buttonCaption, IWnd* buttonTarget);
 
     // The extent of a line's text in its font, wrapped at the width limit.
-    using LineMeasure = std::function<platform::Size(const infoLine& line, int widthLimit)>;
+    using LineMeasure = std::function<platform::Size(const InfoLine& line, int widthLimit)>;
 
     // Measures the lines wrapped at the text width that the card width leaves and sizes the card.
     void Layout(int cardWidth, const LineMeasure& measure);
@@ -53,7 +53,7 @@ struct infoCard {
     platform::Rect Bounds() const { return {x, y, x + width, y + height}; }
     void Select(bool on);
 
-    std::vector<infoLine> lines;
+    std::vector<InfoLine> lines;
     bool showButton = true;
     bool selected = false;
     CButtonDraw button;

@@ -24,14 +24,14 @@ void CInfoDrawer::ClearCards() {
 }
 
 int CInfoDrawer::AddCard(int dataId) {
-    m_cards.push_back(std::make_unique<infoCard>(dataId, m_buttonCaption, m_owner));
+    m_cards.push_back(std::make_unique<InfoCard>(dataId, m_buttonCaption, m_owner));
     m_laidOut = false;
     return static_cast<int>(m_cards.size()) - 1;
 }
 
 void CInfoDrawer::AddLine(int card, const std::u16string& text, const std::u16string& face, int height,
                           bool bold, bool italic) {
-    infoLine line;
+    InfoLine line;
     line.text = text;
     line.face = face;
     line.fontHeight = height;
@@ -62,7 +62,7 @@ void CInfoDrawer::SetCardsWidth(int width) {
     // Many cards repeat a line (a caption and a small count): each text is measured once per font.
     std::map<std::pair<const platform::Font::Impl*, int>, std::unordered_map<std::u16string, platform::Size>>
         measured;
-    const infoCard::LineMeasure measure = [&measured](const infoLine& line, int widthLimit) {
+    const InfoCard::LineMeasure measure = [&measured](const InfoLine& line, int widthLimit) {
         auto [found, added] = measured[{&line.font.Get(), widthLimit}].try_emplace(line.text);
         if (added)
             found->second = MeasureText(line.text, widthLimit, line.font);
@@ -115,7 +115,7 @@ void CInfoDrawer::Deselect() {
 }
 
 bool CInfoDrawer::CardMouse(int event, int x, int y) {
-    infoCard* selected = m_selected >= 0 ? m_cards[static_cast<std::size_t>(m_selected)].get() : nullptr;
+    InfoCard* selected = m_selected >= 0 ? m_cards[static_cast<std::size_t>(m_selected)].get() : nullptr;
     if (event == static_cast<int>(platform::WM_MOUSELEAVE))
         return selected && selected->OnMouse(event, x, y);
     const bool press = event == static_cast<int>(platform::WM_LBUTTONDOWN);
@@ -125,7 +125,7 @@ bool CInfoDrawer::CardMouse(int event, int x, int y) {
         Deselect();
     }
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
-        infoCard& card = *m_cards[i];
+        InfoCard& card = *m_cards[i];
         const bool inside = card.Bounds().Contains({x, y});
         if (press && inside) {
             m_selected = static_cast<int>(i);

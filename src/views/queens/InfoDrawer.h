@@ -48,7 +48,7 @@ public:
     bool ButtonPressed() const;
     // The selected card's point, family or queen bee; 0 when no card is selected.
     int SelectedDataId() const;
-    const std::vector<std::unique_ptr<infoCard>>& Cards() const { return m_cards; }
+    const std::vector<std::unique_ptr<InfoCard>>& Cards() const { return m_cards; }
 
 private:
     void PlaceCards();
@@ -59,7 +59,7 @@ private:
     int m_verticalOffset = 0;
     int m_horizontalOffset = 0;
     int m_selected = -1;
-    std::vector<std::unique_ptr<infoCard>> m_cards;
+    std::vector<std::unique_ptr<InfoCard>> m_cards;
     int m_cardsWidth = kMinCardWidth;
     int m_cardsHeight = 0;
     bool m_laidOut = false;

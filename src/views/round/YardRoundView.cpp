@@ -235,7 +235,7 @@ void CYardRoundView::FillFamilies() {
 }
 
 void CYardRoundView::FillHives() {
-    const tableRow* selected = m_families.SelectedRow();
+    const TableRow* selected = m_families.SelectedRow();
     m_shownHivesOf = selected ? selected->id : 0;
     const Family* family = FamilyOfRow(m_shownHivesOf);
     m_hivesLabel.SetText(family ? FormatFormText(text_id::kRoundHivesOf, family->name, {})

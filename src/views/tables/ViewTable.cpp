@@ -52,7 +52,7 @@ void CViewTable::OnFocus(bool gained) {
 }
 
 void CViewTable::OnButton(int id) {
-    const tableRow* selected = m_grid.SelectedRow();
+    const TableRow* selected = m_grid.SelectedRow();
     switch (id) {
     case kAddButton:
         PostNavigation(m_commands.add, m_commands.addForCurrentId ? State().currentId : 0);

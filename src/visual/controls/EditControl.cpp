@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "visual/controls/EditControl.h"
 
-#include "visual/controls/SimbolsValidate.h"
+#include "visual/controls/SymbolValidate.h"
 #include "visual/controls/ValueValidate.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ CEditControl::CEditControl(std::u16string name, std::u16string value, ControlAtt
     : CControl(*this, std::move(name), std::move(value), std::move(attributes)) {
     for (const auto& [key, rule] : Attributes()) {
         if (key == u"SymbolValid")
-            m_validators.emplace_back(new CSimbolsValidate(rule));
+            m_validators.emplace_back(new CSymbolValidate(rule));
         else if (key == u"ValueValid")
             m_validators.emplace_back(new CValueValidate(rule));
     }

@@ -42,7 +42,7 @@ protected:
         window.Update();
     }
     CTableDrawer& Drawer() { return window.Grid().Drawer(); }
-    tableRow& Row(std::size_t index) { return *Drawer().Rows()[index]; }
+    TableRow& Row(std::size_t index) { return *Drawer().Rows()[index]; }
     // A point inside the row, a few pixels above its bottom border.
     Point InRow(std::size_t index) {
         return {30, static_cast<int>(Drawer().BandHeight() + Drawer().HeightIndex().TopOf(index) +
@@ -242,11 +242,11 @@ TEST_F(GridWindowTest, KeysMoveTheSelectionIntoViewAndEnterOpensIt) {
     ASSERT_GT(page, 3 * 42);
     const int pageRows = page / 42; // rows are 42 pixels high: a page moves by as many whole rows
     const auto selectedIndex = [&] {
-        const tableRow* row = window.SelectedRow();
+        const TableRow* row = window.SelectedRow();
         return row ? static_cast<int>(row->position) : -1;
     };
     const auto shownWhole = [&] {
-        const tableRow& row = *window.SelectedRow();
+        const TableRow& row = *window.SelectedRow();
         const std::int64_t top = Drawer().HeightIndex().TopOf(row.position) + Drawer().VerticalPosition();
         return top >= 0 && top + row.height <= page;
     };

@@ -55,7 +55,7 @@ void FillShownRows(CTableDrawer& drawer) {
     }
 }
 
-tableRow* FindRow(CTableDrawer& drawer, int kind, int id) {
+TableRow* FindRow(CTableDrawer& drawer, int kind, int id) {
     for (const auto& row : drawer.Rows()) {
         if (row->kind == kind && row->id == id)
             return row.get();

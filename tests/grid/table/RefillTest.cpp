@@ -54,7 +54,7 @@ protected:
         EXPECT_EQ(m_drawer.SelectedRow(), nullptr);
         std::int64_t top = 0;
         for (std::size_t r = 0; r < content.rows.size(); ++r) {
-            const tableRow& row = *m_drawer.Rows()[r];
+            const TableRow& row = *m_drawer.Rows()[r];
             const auto& [id, texts] = content.rows[r];
             EXPECT_EQ(row.id, id);
             EXPECT_EQ(row.kind, ROW_FAMILY);
@@ -91,7 +91,7 @@ TEST_P(RefillTest, ARefillShowsOnlyTheNewContent) {
         if (m_drawer.Rows().empty())
             continue;
         m_drawer.SelectFirst();
-        for (tableRow* row : {m_drawer.Rows().front().get(), m_drawer.Rows().back().get()})
+        for (TableRow* row : {m_drawer.Rows().front().get(), m_drawer.Rows().back().get()})
             m_drawer.SetRowHeight(*row, ++resizedTo);
     }
     // Heights handed over by the refills come back for the same row ids.

@@ -43,8 +43,8 @@ std::vector<std::u16string> SortedColumn(CTableDrawer& drawer, int columnType,
     EXPECT_EQ(drawer.SortDescending(), descending);
     std::vector<std::u16string> order;
     int top = 0;
-    const tableRow* previous = nullptr;
-    for (const tableRow* row = drawer.Rows().front().get(); row; row = row->next) {
+    const TableRow* previous = nullptr;
+    for (const TableRow* row = drawer.Rows().front().get(); row; row = row->next) {
         EXPECT_EQ(row->prev, previous);
         EXPECT_EQ(drawer.HeightIndex().TopOf(row->position), top);
         top += row->height;

@@ -34,7 +34,7 @@ protected:
         }
     }
 
-    tableRow& Row(std::size_t index) { return *m_drawer.Rows()[index]; }
+    TableRow& Row(std::size_t index) { return *m_drawer.Rows()[index]; }
     int RowTop(std::size_t index) {
         return m_drawer.BandHeight() + m_drawer.VerticalPosition() + m_drawer.HeightIndex().TopOf(index);
     }

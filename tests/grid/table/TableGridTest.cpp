@@ -55,7 +55,7 @@ protected:
 
     CTableGrid& Grid() { return m_window.Grid(); }
     CTableDrawer& Drawer() { return Grid().Drawer(); }
-    tableRow& Row(std::size_t index) { return *Drawer().Rows()[index]; }
+    TableRow& Row(std::size_t index) { return *Drawer().Rows()[index]; }
     CTableHeader& Column(std::size_t index) { return *m_columns[index]; }
     int Band() { return Drawer().BandHeight(); }
     int RowBottom(std::size_t index) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QueenBeeViewsFixture.h"
-#include "views/queens/QBeeFamilyView.h"
-#include "views/queens/QBeeInspectView.h"
-#include "views/queens/QBeePointView.h"
+#include "views/queens/FamilyNameCardsView.h"
+#include "views/queens/PointCardsView.h"
+#include "views/queens/QueenBeeCardsView.h"
 
 #include <string>
 
@@ -30,17 +30,17 @@ TEST_P(QueenBeeScreenshots, PointsFamiliesAndQueenBeesOfAFamily) {
     ReloadStores();
     const std::string suffix = GetParam().suffix;
     OpenQueenTab(platform::RectOfSize(0, 0, 760, 560));
-    ASSERT_NE(dynamic_cast<CQBeePointView*>(&QueenView()), nullptr);
+    ASSERT_NE(dynamic_cast<CPointCardsView*>(&QueenView()), nullptr);
     SaveViewShot("queen-bees-points-" + suffix + ".png");
     SelectPoint(1);
-    ASSERT_NE(dynamic_cast<CQBeeFamilyView*>(&QueenView()), nullptr);
+    ASSERT_NE(dynamic_cast<CFamilyNameCardsView*>(&QueenView()), nullptr);
     SaveViewShot("queen-bees-families-" + suffix + ".png");
     SelectFamily(1, 1);
-    ASSERT_NE(dynamic_cast<CQBeeInspectView*>(&QueenView()), nullptr);
+    ASSERT_NE(dynamic_cast<CQueenBeeCardsView*>(&QueenView()), nullptr);
     ClickCard(1);
     SaveViewShot("queen-bees-of-family-" + suffix + ".png");
     // The description wraps: its line is taller than one line of its font.
-    const infoLine& description = QueenView().Cards().Cards()[0]->lines[2];
+    const InfoLine& description = QueenView().Cards().Cards()[0]->lines[2];
     EXPECT_GT(description.measuredHeight, 16);
 }
 

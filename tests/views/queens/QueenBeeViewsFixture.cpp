@@ -90,9 +90,9 @@ void QueenBeeViewsTest::OpenQueenTab(platform::Rect rect, bool pointSeam) {
     ClickAt(m_view->Tabs(), {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
 }
 
-CQBeeView& QueenBeeViewsTest::QueenView() {
+CQueenCardsView& QueenBeeViewsTest::QueenView() {
     CJournalTreeView& tree = m_view ? *m_view : TreeView();
-    auto* view = dynamic_cast<CQBeeView*>(tree.CurrentView());
+    auto* view = dynamic_cast<CQueenCardsView*>(tree.CurrentView());
     EXPECT_NE(view, nullptr);
     return *view;
 }
@@ -114,24 +114,24 @@ void QueenBeeViewsTest::SelectFamily(int id_point, int id_family) {
 }
 
 void QueenBeeViewsTest::ClickCard(int index) {
-    const infoCard& card = *QueenView().Cards().Cards().at(static_cast<std::size_t>(index));
+    const InfoCard& card = *QueenView().Cards().Cards().at(static_cast<std::size_t>(index));
     ClickAt(QueenView().CardWindow(), {card.x + 50, card.y + card.height / 2});
 }
 
 void QueenBeeViewsTest::ClickCardButton(int index) {
-    const infoCard& card = *QueenView().Cards().Cards().at(static_cast<std::size_t>(index));
+    const InfoCard& card = *QueenView().Cards().Cards().at(static_cast<std::size_t>(index));
     ClickAt(QueenView().CardWindow(),
             {(card.button.Left() + card.button.Right()) / 2, (card.button.Top() + card.button.Bottom()) / 2});
 }
 
 void QueenBeeViewsTest::ClickBelowCards() {
-    const infoCard& last = *QueenView().Cards().Cards().back();
+    const InfoCard& last = *QueenView().Cards().Cards().back();
     ClickAt(QueenView().CardWindow(), {last.x + 50, last.y + last.height + 10});
 }
 
 std::vector<std::u16string> QueenBeeViewsTest::CardLines(int index) {
     std::vector<std::u16string> lines;
-    for (const infoLine& line : QueenView().Cards().Cards().at(static_cast<std::size_t>(index))->lines)
+    for (const InfoLine& line : QueenView().Cards().Cards().at(static_cast<std::size_t>(index))->lines)
         lines.push_back(line.text);
     return lines;
 }

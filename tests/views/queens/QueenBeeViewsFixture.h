@@ -3,7 +3,7 @@
 
 #include "JournalWindowFixture.h"
 #include "views/journal/JournalWin.h"
-#include "views/queens/QBeeView.h"
+#include "views/queens/QueenCardsView.h"
 
 #include <memory>
 #include <vector>
@@ -37,7 +37,7 @@ protected:
     CJournalWin& Window() { return *m_window; }
     // The queen bee view shown now (in the program's own journal window before OpenQueenTab); fails the
     // test when it is none.
-    CQBeeView& QueenView();
+    CQueenCardsView& QueenView();
     void SelectPoint(int id_point);
     void SelectFamily(int id_point, int id_family);
 

@@ -6,14 +6,14 @@
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "language/TextIds.h"
-#include "lineage/manager/BQManagerDialog.h"
+#include "lineage/manager/QueenBeeManagerDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/TestInput.h"
 #include "views/forms/QueenBeeForms.h"
 #include "views/journal/JournalTreeView.h"
-#include "views/queens/QBeeFamilyView.h"
-#include "views/queens/QBeeInspectView.h"
-#include "views/queens/QBeePointView.h"
+#include "views/queens/FamilyNameCardsView.h"
+#include "views/queens/PointCardsView.h"
+#include "views/queens/QueenBeeCardsView.h"
 #include "visual/LanguageText.h"
 
 #include <functional>
@@ -27,14 +27,14 @@ std::u16string Figure(int queenBeeText, int value) {
     return LanguageText(text_id::kQueenBeeTextBase + queenBeeText) + u" - " + text::FromInt(value);
 }
 
-void ClickStripButton(CQBeeInspectView& view, int id) {
+void ClickStripButton(CQueenBeeCardsView& view, int id) {
     platform::Button* button = view.Strip().Find(id);
     ASSERT_NE(button, nullptr);
     platform::test::Click(*button, {10, 10});
     platform::test::Pump();
 }
 
-bool Enabled(CQBeeInspectView& view, int id) {
+bool Enabled(CQueenBeeCardsView& view, int id) {
     return view.Strip().Find(id)->IsEnabled();
 }
 
@@ -43,7 +43,7 @@ bool Enabled(CQBeeInspectView& view, int id) {
 TEST_F(QueenBeeViewsTest, PointViewCountsQueenlessFamiliesAndLivingQueenBeesPerPoint) {
     SeedQueenBees();
     OpenQueenTab();
-    ASSERT_NE(dynamic_cast<CQBeePointView*>(&QueenView()), nullptr);
+    ASSERT_NE(dynamic_cast<CPointCardsView*>(&QueenView()), nullptr);
     EXPECT_EQ(View().State().viewCode, VIEW_QUEEN_BEES_OF_POINTS);
     EXPECT_EQ(CardIds(), (std::vector<int>{1, 2, 70000}));
     // Linden Grove: Birch (dead queen) and Clover (none) are queenless, Aurora lives.
@@ -63,7 +63,7 @@ TEST_F(QueenBeeViewsTest, FamilyViewShowsThePointsFamiliesOneCardPerNameCounting
     SeedQueenBees();
     OpenQueenTab();
     SelectPoint(1);
-    ASSERT_NE(dynamic_cast<CQBeeFamilyView*>(&QueenView()), nullptr);
+    ASSERT_NE(dynamic_cast<CFamilyNameCardsView*>(&QueenView()), nullptr);
     EXPECT_EQ(View().State().viewCode, VIEW_QUEEN_BEES_OF_POINT);
     // Only Linden Grove's families: the Amber of Heath counts at Heath.
     EXPECT_EQ(CardIds(), (std::vector<int>{1, 2, 3}));
@@ -89,7 +89,7 @@ TEST_F(QueenBeeViewsTest, InspectViewShowsTheFamilysQueenBeesWithTheirDetails) {
     SeedQueenBees();
     OpenQueenTab();
     SelectFamily(1, 1);
-    ASSERT_NE(dynamic_cast<CQBeeInspectView*>(&QueenView()), nullptr);
+    ASSERT_NE(dynamic_cast<CQueenBeeCardsView*>(&QueenView()), nullptr);
     EXPECT_EQ(View().State().viewCode, VIEW_QUEEN_BEES_OF_FAMILY);
     EXPECT_EQ(CardIds(), (std::vector<int>{1, 2}));
     const auto caption = [](int text) { return LanguageText(text_id::kQueenBeeTextBase + text) + u" - "; };
@@ -148,53 +148,53 @@ TEST_F(QueenBeeViewsTest, InspectButtonsNeedACardAndClickingBesideTheCardsLosesI
     SeedQueenBees();
     OpenQueenTab();
     SelectFamily(1, 1);
-    auto& view = dynamic_cast<CQBeeInspectView&>(QueenView());
-    EXPECT_TRUE(Enabled(view, CQBeeInspectView::kAddButton));
-    EXPECT_FALSE(Enabled(view, CQBeeInspectView::kDeleteButton));
-    EXPECT_FALSE(Enabled(view, CQBeeInspectView::kChangeButton));
+    auto& view = dynamic_cast<CQueenBeeCardsView&>(QueenView());
+    EXPECT_TRUE(Enabled(view, CQueenBeeCardsView::kAddButton));
+    EXPECT_FALSE(Enabled(view, CQueenBeeCardsView::kDeleteButton));
+    EXPECT_FALSE(Enabled(view, CQueenBeeCardsView::kChangeButton));
 
     ClickCard(1);
     EXPECT_EQ(view.Cards().Selected(), 1);
     EXPECT_TRUE(view.Cards().Cards()[1]->selected);
-    EXPECT_TRUE(Enabled(view, CQBeeInspectView::kDeleteButton));
-    EXPECT_TRUE(Enabled(view, CQBeeInspectView::kChangeButton));
+    EXPECT_TRUE(Enabled(view, CQueenBeeCardsView::kDeleteButton));
+    EXPECT_TRUE(Enabled(view, CQueenBeeCardsView::kChangeButton));
 
     ClickBelowCards();
     EXPECT_EQ(view.Cards().Selected(), -1);
     EXPECT_FALSE(view.Cards().Cards()[1]->selected);
-    EXPECT_FALSE(Enabled(view, CQBeeInspectView::kDeleteButton));
-    EXPECT_FALSE(Enabled(view, CQBeeInspectView::kChangeButton));
+    EXPECT_FALSE(Enabled(view, CQueenBeeCardsView::kDeleteButton));
+    EXPECT_FALSE(Enabled(view, CQueenBeeCardsView::kChangeButton));
 
     // A refill loses the selection too.
     ClickCard(0);
     GetQueenBeeModel()->ChangeQueenBee(2, u"Bella", u"", u"", 0, true, 2);
     platform::test::Pump();
     EXPECT_EQ(view.Cards().Selected(), -1);
-    EXPECT_FALSE(Enabled(view, CQBeeInspectView::kChangeButton));
+    EXPECT_FALSE(Enabled(view, CQueenBeeCardsView::kChangeButton));
 }
 
 TEST_F(QueenBeeViewsTest, InspectButtonsNavigateToTheFormsAndDeleteAfterTheQuestion) {
     SeedQueenBees();
     OpenQueenTab();
     SelectFamily(1, 1);
-    auto* view = &dynamic_cast<CQBeeInspectView&>(QueenView());
-    ClickStripButton(*view, CQBeeInspectView::kAddButton);
+    auto* view = &dynamic_cast<CQueenBeeCardsView&>(QueenView());
+    ClickStripButton(*view, CQueenBeeCardsView::kAddButton);
     EXPECT_EQ(navigations, (std::vector<std::pair<int, int>>{{NAV_ADD_QUEEN_BEE, 1}}));
 
     // Back from the form (its save or cancel), then change the second queen bee.
     Window().PostMsg(UM_NAVIGATE, NAV_NONE, 0);
     platform::test::Pump();
-    view = &dynamic_cast<CQBeeInspectView&>(QueenView());
+    view = &dynamic_cast<CQueenBeeCardsView&>(QueenView());
     ClickCard(1);
-    ClickStripButton(*view, CQBeeInspectView::kChangeButton);
+    ClickStripButton(*view, CQueenBeeCardsView::kChangeButton);
     EXPECT_EQ(navigations.back(), (std::pair<int, int>{NAV_CHANGE_QUEEN_BEE, 2}));
 
     Window().PostMsg(UM_NAVIGATE, NAV_NONE, 0);
     platform::test::Pump();
-    view = &dynamic_cast<CQBeeInspectView&>(QueenView());
+    view = &dynamic_cast<CQueenBeeCardsView&>(QueenView());
     ClickCard(1);
     script.QueueAnswer(platform::IDNO);
-    ClickStripButton(*view, CQBeeInspectView::kDeleteButton);
+    ClickStripButton(*view, CQueenBeeCardsView::kDeleteButton);
     ASSERT_EQ(script.Boxes().size(), 1u);
     EXPECT_EQ(script.Boxes()[0].text, LanguageText(text_id::kDeleteQuestion) + u" 'Bella'.");
     EXPECT_EQ(script.Boxes()[0].caption, LanguageText(text_id::kDeleteQueenBee));
@@ -202,10 +202,10 @@ TEST_F(QueenBeeViewsTest, InspectButtonsNavigateToTheFormsAndDeleteAfterTheQuest
 
     ClickCard(1);
     script.QueueAnswer(platform::IDYES);
-    ClickStripButton(*view, CQBeeInspectView::kDeleteButton);
+    ClickStripButton(*view, CQueenBeeCardsView::kDeleteButton);
     EXPECT_EQ(GetQueenBeeModel()->GetQueenBees().count(2), 0u);
     EXPECT_EQ(CardIds(), (std::vector<int>{1}));
-    EXPECT_FALSE(Enabled(*view, CQBeeInspectView::kDeleteButton));
+    EXPECT_FALSE(Enabled(*view, CQueenBeeCardsView::kDeleteButton));
 }
 
 TEST_F(QueenBeeViewsTest, CardButtonOpensTheManagerOnTheCardsRecord) {
@@ -227,7 +227,7 @@ TEST_F(QueenBeeViewsTest, CardButtonOpensTheManagerOnTheCardsRecord) {
     platform::test::Pump();
     ASSERT_EQ(managerCalls.size(), 5u);
     EXPECT_EQ(managerCalls.back(), (ManagerCall{0, 4, 4}));
-    const infoCard& card = *QueenView().Cards().Cards()[0];
+    const InfoCard& card = *QueenView().Cards().Cards()[0];
     const platform::Point onButton{(card.button.Left() + card.button.Right()) / 2,
                                    (card.button.Top() + card.button.Bottom()) / 2};
     platform::test::MouseDown(QueenView().CardWindow(), onButton);
@@ -252,11 +252,11 @@ TEST_F(QueenBeeViewsTest, InTheProgramsJournalWindowACardOpensTheManagerAndChang
     ClickAt(TreeView().Tabs(), {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
     ExpandPoint(1);
     ClickTreeItem({KIND_FAMILY, 1});
-    ASSERT_NE(dynamic_cast<CQBeeInspectView*>(&QueenView()), nullptr);
+    ASSERT_NE(dynamic_cast<CQueenBeeCardsView*>(&QueenView()), nullptr);
 
     TreePick shown;
     script.QueueDialog([&shown](platform::Window& dialog) {
-        shown = dynamic_cast<CBQManagerDialog&>(dialog).Selection();
+        shown = dynamic_cast<CQueenBeeManagerDialog&>(dialog).Selection();
         return 0;
     });
     ClickCardButton(1);
@@ -265,7 +265,7 @@ TEST_F(QueenBeeViewsTest, InTheProgramsJournalWindowACardOpensTheManagerAndChang
     EXPECT_EQ(shown, (TreePick{PICK_QUEEN_BEE, 2}));
 
     ClickCard(1);
-    ClickStripButton(dynamic_cast<CQBeeInspectView&>(QueenView()), CQBeeInspectView::kChangeButton);
+    ClickStripButton(dynamic_cast<CQueenBeeCardsView&>(QueenView()), CQueenBeeCardsView::kChangeButton);
     EXPECT_NE(dynamic_cast<CChangeQueenBeeView*>(TreeView().CurrentView()), nullptr);
     EXPECT_EQ(TreeView().State().currentId, 2);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Text.h"
 #include "visual/controls/RegexMatch.h"
-#include "visual/controls/SimbolsValidate.h"
+#include "visual/controls/SymbolValidate.h"
 #include "visual/controls/ValueValidate.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +43,8 @@ void ExpectChecks(IValidate& rule, std::initializer_list<CheckCase> cases) {
             << "candidate " << text::ToUtf8(c.candidate) << " partial " << c.partial;
 }
 
-TEST(SimbolsValidate, DateMaskAcceptsDigitsAndAnyPrefixOfADate) {
-    CSimbolsValidate date(u"**.**.****");
+TEST(SymbolValidation, DateMaskAcceptsDigitsAndAnyPrefixOfADate) {
+    CSymbolValidate date(u"**.**.****");
     ExpectChecks(date, {
                            {u"", true, true},
                            {u"1", true, true},
@@ -57,8 +57,8 @@ TEST(SimbolsValidate, DateMaskAcceptsDigitsAndAnyPrefixOfADate) {
                        });
 }
 
-TEST(SimbolsValidate, HashStandsForALetterOfAnyScript) {
-    CSimbolsValidate code(u"##-*");
+TEST(SymbolValidation, HashStandsForALetterOfAnyScript) {
+    CSymbolValidate code(u"##-*");
     ExpectChecks(
         code, {{u"Ab-1", true, true}, {u"Жу-7", true, true}, {u"A1", true, false}, {u"Ab-x", true, false}});
 }

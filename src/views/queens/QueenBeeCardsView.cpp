@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/queens/QBeeInspectView.h"
+#include "views/queens/QueenBeeCardsView.h"
 
 #include "core/Date.h"
 #include "journal/stores/QueenBeeModel.h"
@@ -29,18 +29,18 @@ std::u16string BreedText(int breed) {
 
 } // namespace
 
-CQBeeInspectView::CQBeeInspectView(NavigationState* state)
-    : CQBeeView(state, PRESET_QUEEN_BEE, {EVENT_QUEEN_BEES_CHANGED},
-                {{kAddButton, LanguageText(text_id::kAdd), false},
-                 {kDeleteButton, LanguageText(text_id::kDelete), true},
-                 {kChangeButton, LanguageText(text_id::kChange), true}}) {}
+CQueenBeeCardsView::CQueenBeeCardsView(NavigationState* state)
+    : CQueenCardsView(state, PRESET_QUEEN_BEE, {EVENT_QUEEN_BEES_CHANGED},
+                      {{kAddButton, LanguageText(text_id::kAdd), false},
+                       {kDeleteButton, LanguageText(text_id::kDelete), true},
+                       {kChangeButton, LanguageText(text_id::kChange), true}}) {}
 
-bool CQBeeInspectView::Accepts(int tab, int kind, int action) {
+bool CQueenBeeCardsView::Accepts(int tab, int kind, int action) {
     return tab == CJournalTabCtrl::kQueenBeesTab && kind == KIND_FAMILY && action == NAV_NONE;
 }
 
-void CQBeeInspectView::OnCreate() {
-    CQBeeView::OnCreate();
+void CQueenBeeCardsView::OnCreate() {
+    CQueenCardsView::OnCreate();
     // Captions in the language of now, which may differ from the one at construction.
     for (const auto& [id, textId] :
          {std::pair{kAddButton, text_id::kAdd}, std::pair{kDeleteButton, text_id::kDelete},
@@ -48,7 +48,7 @@ void CQBeeInspectView::OnCreate() {
         Strip().Find(id)->SetText(LanguageText(textId));
 }
 
-void CQBeeInspectView::Fill(CInfoDrawer& cards) {
+void CQueenBeeCardsView::Fill(CInfoDrawer& cards) {
     m_names.clear();
     const QueenBeeCaptions captions;
     for (const auto& [id_queen_bee, queenBee] : GetQueenBeeModel()->GetQueenBeesOfFamily(State().currentId)) {
@@ -63,7 +63,7 @@ void CQBeeInspectView::Fill(CInfoDrawer& cards) {
     }
 }
 
-void CQBeeInspectView::OnStripButton(int id) {
+void CQueenBeeCardsView::OnStripButton(int id) {
     const int selected = Cards().SelectedDataId();
     switch (id) {
     case kAddButton:
@@ -82,7 +82,7 @@ void CQBeeInspectView::OnStripButton(int id) {
     }
 }
 
-void CQBeeInspectView::DeleteSelected() {
+void CQueenBeeCardsView::DeleteSelected() {
     const int id = Cards().SelectedDataId();
     const std::u16string question = LanguageText(text_id::kDeleteQuestion) + u" '" + m_names[id] + u"'.";
     if (platform::MessageBox(this, question, LanguageText(text_id::kDeleteQueenBee),
@@ -94,7 +94,7 @@ void CQBeeInspectView::DeleteSelected() {
     Refill();
 }
 
-void CQBeeInspectView::PostNavigation(int action, int id) {
+void CQueenBeeCardsView::PostNavigation(int action, int id) {
     if (platform::Window* journal = FindJournalWindow())
         journal->PostMsg(UM_NAVIGATE, action, id);
 }

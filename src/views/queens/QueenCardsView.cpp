@@ -1,52 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/queens/QBeeView.h"
+#include "views/queens/QueenCardsView.h"
 
 #include "grid/GridMessages.h"
 #include "views/journal/JournalDialogs.h"
 #include "views/journal/JournalWindowLocator.h"
 #include "views/journal/ViewMessages.h"
 
-CQBeeView::CQBeeView(NavigationState* state, QueenBeeManagerPreset cardRecord, std::vector<int> events,
-                     std::vector<StripButton> buttons)
+CQueenCardsView::CQueenCardsView(NavigationState* state, QueenBeeManagerPreset cardRecord,
+                                 std::vector<int> events, std::vector<StripButton> buttons)
     : CEmptyViewJournal(state), m_cardRecord(cardRecord), m_cards(std::move(buttons)),
       m_refill(*this, std::move(events)) {}
 
-CQBeeView::~CQBeeView() {
+CQueenCardsView::~CQueenCardsView() {
     Destroy();
 }
 
-void CQBeeView::ActivateAs(int viewCode, bool resetId) {
+void CQueenCardsView::ActivateAs(int viewCode, bool resetId) {
     WriteState(viewCode, resetId);
     Refill();
 }
 
-void CQBeeView::Refill() {
+void CQueenCardsView::Refill() {
     m_refill.Refilled();
     m_cards.Refill([this](CInfoDrawer& cards) { Fill(cards); });
 }
 
-void CQBeeView::OnCreate() {
+void CQueenCardsView::OnCreate() {
     m_refill.Refilled();
     m_cards.Create(*this, GetClientRect(), kCardWindowId);
 }
 
-void CQBeeView::OnSize(int, int) {
+void CQueenCardsView::OnSize(int, int) {
     m_cards.Move(GetClientRect());
 }
 
-void CQBeeView::OnFocus(bool gained) {
+void CQueenCardsView::OnFocus(bool gained) {
     if (gained)
         m_cards.SetFocus();
 }
 
-void CQBeeView::OpenManager() {
+void CQueenCardsView::OpenManager() {
     if (Cards().Selected() < 0)
         return;
     if (platform::Window* journal = FindJournalWindow())
         journal->SendMsg(UM_QUEEN_BEE_MANAGER, m_cardRecord, Cards().SelectedDataId());
 }
 
-std::intptr_t CQBeeView::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+std::intptr_t CQueenCardsView::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     switch (message) {
     case UM_REFILL_VIEW:
         if (m_refill.Due())
@@ -63,11 +63,11 @@ std::intptr_t CQBeeView::OnMessage(unsigned message, std::intptr_t first, std::i
     }
 }
 
-void CQBeeView::AddTitle(CInfoDrawer& cards, int card, const std::u16string& name) {
+void CQueenCardsView::AddTitle(CInfoDrawer& cards, int card, const std::u16string& name) {
     cards.AddLine(card, name, u"Arial", 20, true, true);
 }
 
-void CQBeeView::AddFigure(CInfoDrawer& cards, int card, const std::u16string& caption,
-                          const std::u16string& value) {
+void CQueenCardsView::AddFigure(CInfoDrawer& cards, int card, const std::u16string& caption,
+                                const std::u16string& value) {
     cards.AddLine(card, caption + u" - " + value, u"Arial", 14, false, false);
 }

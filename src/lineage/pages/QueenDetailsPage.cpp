@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lineage/pages/QBWnd.h"
+#include "lineage/pages/QueenDetailsPage.h"
 
 #include "core/Text.h"
 #include "journal/stores/PointFamilyModel.h"
@@ -16,14 +16,14 @@ std::u16string BreedText(int breed) {
     return PageText(kFirstBreedText + (breed >= 0 && breed < kBreedCount ? breed : 0));
 }
 
-void CQBWnd::SetId(int id_queen_bee) {
+void CQueenDetailsPage::SetId(int id_queen_bee) {
     m_queen = GetQueenBeeModel()->GetQueenBee(id_queen_bee);
     m_family =
         m_queen.id_family != 0 ? GetPointFamilyModel()->GetFamily(m_queen.id_family).name : PageText(9235);
     CDialogWnd::SetId(id_queen_bee);
 }
 
-std::vector<CQBWnd::Field> CQBWnd::Fields() const {
+std::vector<CQueenDetailsPage::Field> CQueenDetailsPage::Fields() const {
     std::vector<Field> fields{
         {9234, m_family},
         {9222, m_queen.fert},
@@ -35,7 +35,7 @@ std::vector<CQBWnd::Field> CQBWnd::Fields() const {
     return fields;
 }
 
-void CQBWnd::PaintPage(platform::Canvas& canvas, const platform::Rect& area) {
+void CQueenDetailsPage::PaintPage(platform::Canvas& canvas, const platform::Rect& area) {
     using namespace page_paint;
     if (m_id == 0) {
         PaintNothingChosen(canvas, area);

@@ -11,11 +11,11 @@
 // A queen bee view of the journal window's second tab: a card window filling the view. A card's
 // button opens the queen bee manager on the card's record. Journal events refill the cards once per
 // burst; activating the view refills them too, since the record it shows may have changed.
-class CQBeeView : public CEmptyViewJournal {
+class CQueenCardsView : public CEmptyViewJournal {
 public:
     static constexpr int kCardWindowId = 12330;
 
-    ~CQBeeView() override;
+    ~CQueenCardsView() override;
 
     // Rebuilds the cards from the journal; no card stays selected.
     void Refill();
@@ -25,8 +25,8 @@ public:
 
 protected:
     // cardRecord: what the cards stand for, and so what the manager opens on.
-    CQBeeView(NavigationState* state, QueenBeeManagerPreset cardRecord, std::vector<int> events,
-              std::vector<StripButton> buttons = {});
+    CQueenCardsView(NavigationState* state, QueenBeeManagerPreset cardRecord, std::vector<int> events,
+                    std::vector<StripButton> buttons = {});
 
     virtual void Fill(CInfoDrawer& cards) = 0;
     // A strip button was pressed.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/queens/QBeeFamilyView.h"
+#include "views/queens/FamilyNameCardsView.h"
 
 #include "core/Text.h"
 #include "journal/stores/PointFamilyModel.h"
@@ -18,14 +18,14 @@ struct NameCounts {
 };
 } // namespace
 
-CQBeeFamilyView::CQBeeFamilyView(NavigationState* state)
-    : CQBeeView(state, PRESET_FAMILY, {EVENT_FAMILIES_CHANGED, EVENT_QUEEN_BEES_CHANGED}) {}
+CFamilyNameCardsView::CFamilyNameCardsView(NavigationState* state)
+    : CQueenCardsView(state, PRESET_FAMILY, {EVENT_FAMILIES_CHANGED, EVENT_QUEEN_BEES_CHANGED}) {}
 
-bool CQBeeFamilyView::Accepts(int tab, int kind, int action) {
+bool CFamilyNameCardsView::Accepts(int tab, int kind, int action) {
     return tab == CJournalTabCtrl::kQueenBeesTab && kind == KIND_POINT && action == NAV_NONE;
 }
 
-void CQBeeFamilyView::Fill(CInfoDrawer& cards) {
+void CFamilyNameCardsView::Fill(CInfoDrawer& cards) {
     // The families of the selected point; both figures count over every family of the name at the
     // point, so living never exceeds the total.
     std::map<std::u16string, NameCounts> byName;

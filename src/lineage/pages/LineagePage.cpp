@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lineage/pages/GLWin.h"
+#include "lineage/pages/LineagePage.h"
 
 #include "grid/GridMessages.h"
 #include "journal/stores/QueenBeeModel.h"
@@ -11,19 +11,19 @@ constexpr int kBarWidth = 17;
 constexpr int kBarId = 12327;
 } // namespace
 
-bool CGLWin::Open(platform::Window& parent) {
+bool CLineagePage::Open(platform::Window& parent) {
     if (!CDialogWnd::Open(parent))
         return false;
     const platform::Rect inner = InnerRect();
     return m_bar.Create(*this, {inner.right - kBarWidth, inner.top, inner.right, inner.bottom}, kBarId, true);
 }
 
-platform::Rect CGLWin::TreeArea() const {
+platform::Rect CLineagePage::TreeArea() const {
     const platform::Rect inner = InnerRect();
     return {inner.left, inner.top, inner.right - kBarWidth, inner.bottom};
 }
 
-void CGLWin::SetId(int id_queen_bee) {
+void CLineagePage::SetId(int id_queen_bee) {
     m_id = id_queen_bee;
     Fill();
     const platform::Rect area = TreeArea();
@@ -34,7 +34,7 @@ void CGLWin::SetId(int id_queen_bee) {
     ScrollTo(0);
 }
 
-void CGLWin::ScrollTo(int position) {
+void CLineagePage::ScrollTo(int position) {
     m_bar.SetPos(position);
     const platform::Rect area = TreeArea();
     m_drawer.SetOffset(-m_bar.GetPos());
@@ -42,7 +42,7 @@ void CGLWin::ScrollTo(int position) {
     Invalidate();
 }
 
-void CGLWin::Fill() {
+void CLineagePage::Fill() {
     m_drawer.Clear();
     if (m_id == 0)
         return;
@@ -55,11 +55,11 @@ void CGLWin::Fill() {
         m_drawer.AddDaughter(id, daughter.name);
 }
 
-void CGLWin::SetParam(TreePick pick) {
+void CLineagePage::SetParam(TreePick pick) {
     m_param = {PICK_NONE, pick.id};
 }
 
-void CGLWin::PaintPage(platform::Canvas& canvas, const platform::Rect&) {
+void CLineagePage::PaintPage(platform::Canvas& canvas, const platform::Rect&) {
     const platform::Rect area = TreeArea();
     if (m_id == 0) {
         PaintNothingChosen(canvas, area);
@@ -68,7 +68,7 @@ void CGLWin::PaintPage(platform::Canvas& canvas, const platform::Rect&) {
     m_drawer.Draw(canvas, area.left, area.top, area.right, area.bottom);
 }
 
-bool CGLWin::OnMouse(const platform::MouseEvent& event) {
+bool CLineagePage::OnMouse(const platform::MouseEvent& event) {
     if (event.kind == platform::WM_MOUSEWHEEL) {
         ScrollTo(m_bar.GetPos() - event.wheelDelta / 120 * kWheelStep);
         return true;
@@ -80,7 +80,7 @@ bool CGLWin::OnMouse(const platform::MouseEvent& event) {
     return true;
 }
 
-void CGLWin::OnScroll(const platform::ScrollEvent& event) {
+void CLineagePage::OnScroll(const platform::ScrollEvent& event) {
     switch (event.code) {
     case platform::SB_LINEUP:
         ScrollTo(m_bar.GetPos() - kLineStep);
@@ -97,7 +97,7 @@ void CGLWin::OnScroll(const platform::ScrollEvent& event) {
     }
 }
 
-std::intptr_t CGLWin::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+std::intptr_t CLineagePage::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     if (message == UM_BUTTON_PRESSED) {
         if (platform::Window* dialog = GetParent())
             dialog->SendMsg(platform::WM_NOTIFY, platform::MakeParam(kLeftAreaId, kNodeClicked), first);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lineage/pages/ChangeGLWnd.h"
+#include "lineage/pages/LineageChangePage.h"
 
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
@@ -21,7 +21,7 @@ std::u16string QueenBeeName(int id_queen_bee, int noneText) {
 }
 } // namespace
 
-void CChangeGLWnd::SetId(int id_queen_bee) {
+void CLineageChangePage::SetId(int id_queen_bee) {
     const QueenBeeInfo queen = GetQueenBeeModel()->GetQueenBee(id_queen_bee);
     m_name = queen.name;
     m_currentMother = QueenBeeName(queen.id_parent, 9236);
@@ -29,7 +29,7 @@ void CChangeGLWnd::SetId(int id_queen_bee) {
     CDialogWnd::SetId(id_queen_bee);
 }
 
-void CChangeGLWnd::SetParam(TreePick pick) {
+void CLineageChangePage::SetParam(TreePick pick) {
     m_picked = pick.kind == PICK_FAMILY || pick.kind == PICK_QUEEN_BEE;
     m_newFamily = 0;
     m_newMother = 0;
@@ -42,13 +42,13 @@ void CChangeGLWnd::SetParam(TreePick pick) {
     CDialogWnd::SetParam(pick);
 }
 
-bool CChangeGLWnd::CanApply() const {
+bool CLineageChangePage::CanApply() const {
     if (m_mode == Mode::Family)
         return m_picked;
     return !GetQueenBeeModel()->IsSelfOrDescendant(m_newMother, m_id);
 }
 
-bool CChangeGLWnd::Apply() {
+bool CLineageChangePage::Apply() {
     if (m_id == 0 || !CanApply())
         return false;
     if (m_mode == Mode::Family)
@@ -56,7 +56,7 @@ bool CChangeGLWnd::Apply() {
     return GetQueenBeeModel()->SetMother(m_id, m_newMother);
 }
 
-void CChangeGLWnd::PaintPage(platform::Canvas& canvas, const platform::Rect& area) {
+void CLineageChangePage::PaintPage(platform::Canvas& canvas, const platform::Rect& area) {
     using namespace page_paint;
     const bool family = m_mode == Mode::Family;
     const int left = area.left + 5;

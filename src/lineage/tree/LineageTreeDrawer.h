@@ -9,7 +9,7 @@
 #include <vector>
 
 // One box of the lineage tree.
-struct treeNode {
+struct LineageNode {
     int id_queen_bee = 0;
     std::u16string name;
     int width = 100;
@@ -23,7 +23,7 @@ struct treeNode {
 
 // The drawn lineage of one queen bee: her mother above her, her daughters in rows below a dotted line.
 // Slot 0 is the mother, slot 1 the queen bee (either may be empty), the daughters follow.
-class CSTreeDrawer : public CDrawer {
+class CLineageTreeDrawer : public CDrawer {
 public:
     static constexpr int kBoxWidth = 100;
     static constexpr int kBoxHeight = 60;
@@ -32,7 +32,7 @@ public:
     static constexpr int kRowStep = 70;
     static constexpr platform::Color kSelectedFill = platform::Rgb(221, 165, 54);
 
-    explicit CSTreeDrawer(IWnd* owner) : CDrawer(owner) { Clear(); }
+    explicit CLineageTreeDrawer(IWnd* owner) : CDrawer(owner) { Clear(); }
 
     bool IsKind(int kind) const override { return kind == DRAWER_LINEAGE_TREE; }
 
@@ -51,12 +51,12 @@ public:
     void SetOffset(int offset);
     int Offset() const { return m_offset; }
 
-    const std::vector<std::optional<treeNode>>& Nodes() const { return m_nodes; }
+    const std::vector<std::optional<LineageNode>>& Nodes() const { return m_nodes; }
 
 private:
-    static treeNode Node(int id_queen_bee, const std::u16string& name);
-    static void DrawBox(DrawDevice& device, const treeNode& node);
+    static LineageNode Node(int id_queen_bee, const std::u16string& name);
+    static void DrawBox(DrawDevice& device, const LineageNode& node);
 
     int m_offset = 0;
-    std::vector<std::optional<treeNode>> m_nodes;
+    std::vector<std::optional<LineageNode>> m_nodes;
 };

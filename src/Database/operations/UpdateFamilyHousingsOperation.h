@@ -7,14 +7,14 @@
 
 #include <vector>
 
-struct UpdateFHContent : InputRecord {
+struct UpdateFamilyHousingsContent : InputRecord {
     RowKey<int> id_housing;
     RowKey<int> old_id_family;
     int new_id_family = 0;
 };
 
 // Moves one housing (id_housing set) or every housing of the old family to the new family.
-class CUpdateFHOperation final : public TOperation<UpdateFHContent> {
+class CUpdateFamilyHousingsOperation final : public TOperation<UpdateFamilyHousingsContent> {
 public:
     void Update(IDatabase& database) override;
 };
@@ -23,8 +23,8 @@ struct FreeHousingsContent : InputRecord {
     std::vector<int> families;
 };
 
-// Frees every housing of the families (family 0), as CUpdateFHOperation run for each family would, in a
-// few statements.
+// Frees every housing of the families (family 0), as CUpdateFamilyHousingsOperation run for each family
+// would, in a few statements.
 class CFreeHousingsOperation final : public TOperation<FreeHousingsContent> {
 public:
     void Update(IDatabase& database) override;

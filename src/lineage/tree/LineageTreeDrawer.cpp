@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lineage/tree/STreeDrawer.h"
+#include "lineage/tree/LineageTreeDrawer.h"
 
 #include "grid/GridMessages.h"
 #include "platform/Canvas.h"
@@ -19,7 +19,7 @@ const platform::Font& NameFont() {
     return font;
 }
 
-void Place(std::optional<treeNode>& node, int x, int y) {
+void Place(std::optional<LineageNode>& node, int x, int y) {
     if (node) {
         node->x = x;
         node->y = y;
@@ -31,31 +31,31 @@ void Dot(DrawDevice& device, int centre, int top) {
 }
 } // namespace
 
-treeNode CSTreeDrawer::Node(int id_queen_bee, const std::u16string& name) {
-    treeNode node;
+LineageNode CLineageTreeDrawer::Node(int id_queen_bee, const std::u16string& name) {
+    LineageNode node;
     node.id_queen_bee = id_queen_bee;
     node.name = name;
     return node;
 }
 
-void CSTreeDrawer::Clear() {
+void CLineageTreeDrawer::Clear() {
     m_nodes.clear();
     m_nodes.resize(kFirstDaughterSlot);
 }
 
-void CSTreeDrawer::SetQueenBee(int id_queen_bee, const std::u16string& name) {
+void CLineageTreeDrawer::SetQueenBee(int id_queen_bee, const std::u16string& name) {
     m_nodes[kQueenSlot] = Node(id_queen_bee, name);
 }
 
-void CSTreeDrawer::SetMother(int id_queen_bee, const std::u16string& name) {
+void CLineageTreeDrawer::SetMother(int id_queen_bee, const std::u16string& name) {
     m_nodes[kMotherSlot] = Node(id_queen_bee, name);
 }
 
-void CSTreeDrawer::AddDaughter(int id_queen_bee, const std::u16string& name) {
+void CLineageTreeDrawer::AddDaughter(int id_queen_bee, const std::u16string& name) {
     m_nodes.push_back(Node(id_queen_bee, name));
 }
 
-int CSTreeDrawer::Layout(int left, int top, int right) {
+int CLineageTreeDrawer::Layout(int left, int top, int right) {
     const int width = right - left;
     const int middle = left + width / 2 - kBoxWidth / 2;
     const int origin = top + m_offset;
@@ -68,7 +68,7 @@ int CSTreeDrawer::Layout(int left, int top, int right) {
         const int inRow = static_cast<int>(std::min<std::size_t>(perRow, m_nodes.size() - first));
         const int column = width / inRow;
         for (int j = 0; j < inRow; ++j) {
-            treeNode& node = *m_nodes[first + j];
+            LineageNode& node = *m_nodes[first + j];
             node.x = left + (column - kBoxWidth) / 2 + j * column;
             node.y = y;
         }
@@ -76,7 +76,7 @@ int CSTreeDrawer::Layout(int left, int top, int right) {
     return y;
 }
 
-void CSTreeDrawer::Draw(DrawDevice& device, int left, int top, int right, int bottom) {
+void CLineageTreeDrawer::Draw(DrawDevice& device, int left, int top, int right, int bottom) {
     const int centre = (left + right) / 2;
     const int o = top + m_offset;
     device.FillRect({left, top, right, bottom}, kWhite);
@@ -100,7 +100,7 @@ void CSTreeDrawer::Draw(DrawDevice& device, int left, int top, int right, int bo
         DrawBox(device, *m_nodes[slot]);
 }
 
-void CSTreeDrawer::DrawBox(DrawDevice& device, const treeNode& node) {
+void CLineageTreeDrawer::DrawBox(DrawDevice& device, const LineageNode& node) {
     device.SetPen({kBlack});
     device.SetBrush({node.selected ? kSelectedFill : platform::GetSysColor(platform::COLOR_BTNFACE)});
     device.Rectangle(node.Box());
@@ -117,8 +117,8 @@ void CSTreeDrawer::DrawBox(DrawDevice& device, const treeNode& node) {
     device.DrawText(node.name, text, platform::DT_CENTER | platform::DT_WORDBREAK | platform::DT_NOPREFIX);
 }
 
-bool CSTreeDrawer::HitTest(platform::Point point) {
-    auto hit = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const std::optional<treeNode>& node) {
+bool CLineageTreeDrawer::HitTest(platform::Point point) {
+    auto hit = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const std::optional<LineageNode>& node) {
         return node && node->Box().Contains(point);
     });
     if (hit == m_nodes.end())
@@ -131,7 +131,7 @@ bool CSTreeDrawer::HitTest(platform::Point point) {
     return true;
 }
 
-void CSTreeDrawer::SetOffset(int offset) {
+void CLineageTreeDrawer::SetOffset(int offset) {
     const int delta = offset - m_offset;
     m_offset = offset;
     for (auto& node : m_nodes)

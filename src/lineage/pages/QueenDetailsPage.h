@@ -8,9 +8,9 @@
 
 // The details page: the queen bee's name, whether she lives, her colony, mating status, breed, date of
 // emergence and, when there is one, her description.
-class CQBWnd : public CDialogWnd {
+class CQueenDetailsPage : public CDialogWnd {
 public:
-    CQBWnd() : CDialogWnd(Area::Right) {}
+    CQueenDetailsPage() : CDialogWnd(Area::Right) {}
 
     void SetId(int id_queen_bee) override;
 

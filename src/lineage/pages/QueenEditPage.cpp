@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lineage/pages/ChangeQBWnd.h"
+#include "lineage/pages/QueenEditPage.h"
 
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 #include "language/TextIds.h"
 #include "lineage/pages/PagePaint.h"
-#include "lineage/pages/QBWnd.h"
+#include "lineage/pages/QueenDetailsPage.h"
 #include "platform/Canvas.h"
 #include "platform/Dialog.h"
 #include "views/forms/FormTexts.h"
@@ -24,7 +24,7 @@ constexpr RowLabel kRowLabels[] = {{9225, 50},  {9220, 77},  {9221, 107},
                                    {9226, 130}, {9222, 155}, {9227, 230}};
 } // namespace
 
-bool CChangeQBWnd::Open(platform::Window& parent) {
+bool CQueenEditPage::Open(platform::Window& parent) {
     if (!CDialogWnd::Open(parent))
         return false;
     const int right = GetClientRect().right - kMargin;
@@ -51,7 +51,7 @@ bool CChangeQBWnd::Open(platform::Window& parent) {
     return true;
 }
 
-void CChangeQBWnd::SetId(int id_queen_bee) {
+void CQueenEditPage::SetId(int id_queen_bee) {
     if (m_mode == Mode::Change) {
         const QueenBeeInfo queen = GetQueenBeeModel()->GetQueenBee(id_queen_bee);
         m_name.SetText(queen.name);
@@ -72,7 +72,7 @@ void CChangeQBWnd::SetId(int id_queen_bee) {
     CDialogWnd::SetId(id_queen_bee);
 }
 
-void CChangeQBWnd::SetParam(TreePick pick) {
+void CQueenEditPage::SetParam(TreePick pick) {
     if (pick.kind == PICK_FAMILY)
         m_pickedFamily = pick.id;
     else if (pick.kind == PICK_QUEEN_BEE)
@@ -84,11 +84,11 @@ void CChangeQBWnd::SetParam(TreePick pick) {
     CDialogWnd::SetParam(pick);
 }
 
-bool CChangeQBWnd::CanApply() const {
+bool CQueenEditPage::CanApply() const {
     return !m_name.GetText().empty();
 }
 
-void CChangeQBWnd::OnCommand(int id, int code, platform::Window*) {
+void CQueenEditPage::OnCommand(int id, int code, platform::Window*) {
     if (id == kTakeFamilyId && code == platform::CN_CLICKED)
         m_familyBoxSet = true;
     if (id == kDateId && code == platform::CN_DATECHANGE)
@@ -99,7 +99,7 @@ void CChangeQBWnd::OnCommand(int id, int code, platform::Window*) {
                             reinterpret_cast<std::intptr_t>(static_cast<platform::Window*>(this)));
 }
 
-bool CChangeQBWnd::Apply() {
+bool CQueenEditPage::Apply() {
     if (!CanApply())
         return false;
     CQueenBeeModel& store = *GetQueenBeeModel();
@@ -125,7 +125,7 @@ bool CChangeQBWnd::Apply() {
     return true;
 }
 
-void CChangeQBWnd::PaintPage(platform::Canvas& canvas, const platform::Rect& area) {
+void CQueenEditPage::PaintPage(platform::Canvas& canvas, const platform::Rect& area) {
     using namespace page_paint;
     const bool add = m_mode == Mode::Add;
     DrawCentredLine(canvas, PageText(add ? 8458 : 8459), TitleFont(),

@@ -6,11 +6,11 @@
 // The page that gives the queen bee another colony (family mode) or another mother (mother mode): her
 // current one and the one picked in the dialog's tree. A mother that would make her her own ancestor
 // cannot be applied.
-class CChangeGLWnd : public CDialogWnd {
+class CLineageChangePage : public CDialogWnd {
 public:
     enum class Mode { Family = 1, Mother = 2 };
 
-    explicit CChangeGLWnd(Mode mode) : CDialogWnd(Area::Left), m_mode(mode) {}
+    explicit CLineageChangePage(Mode mode) : CDialogWnd(Area::Left), m_mode(mode) {}
 
     void SetId(int id_queen_bee) override;
     void SetParam(TreePick pick) override;

@@ -2,27 +2,27 @@
 #pragma once
 
 #include "lineage/pages/DialogWnd.h"
-#include "lineage/tree/STreeDrawer.h"
+#include "lineage/tree/LineageTreeDrawer.h"
 #include "platform/controls/ScrollBar.h"
 #include "visual/WndAdapter.h"
 
-// The lineage page: the queen bee shown, her mother and her daughters, drawn by CSTreeDrawer over a
+// The lineage page: the queen bee shown, her mother and her daughters, drawn by CLineageTreeDrawer over a
 // vertical scroll bar. A click on a box selects it and tells the dialog that queen bee's id.
-class CGLWin : public CDialogWnd {
+class CLineagePage : public CDialogWnd {
 public:
     // The notification code the dialog hears (WM_NOTIFY, second parameter the queen bee's id).
     static constexpr int kNodeClicked = 1;
     static constexpr int kLineStep = 5;
     static constexpr int kWheelStep = 30;
 
-    CGLWin() : CDialogWnd(Area::Left), m_adapter(*this), m_drawer(&m_adapter) {}
+    CLineagePage() : CDialogWnd(Area::Left), m_adapter(*this), m_drawer(&m_adapter) {}
 
     bool Open(platform::Window& parent) override;
     void SetId(int id_queen_bee) override;
     // Keeps only the id of the selection.
     void SetParam(TreePick pick) override;
 
-    CSTreeDrawer& Drawer() { return m_drawer; }
+    CLineageTreeDrawer& Drawer() { return m_drawer; }
     platform::ScrollBar& Bar() { return m_bar; }
     // Where the tree is drawn: the page less its border and the bar.
     platform::Rect TreeArea() const;
@@ -45,6 +45,6 @@ private:
     void ScrollTo(int position);
 
     Owner m_adapter;
-    CSTreeDrawer m_drawer;
+    CLineageTreeDrawer m_drawer;
     platform::ScrollBar m_bar;
 };

@@ -12,7 +12,7 @@
 // The page that adds a queen bee (with the colony and the mother picked in the dialog's tree, each
 // taken when its box is ticked) or changes the one shown. The colony's box is ticked while a colony is
 // picked, until the user ticks or clears it; a line under the mother says how she is picked.
-class CChangeQBWnd : public CDialogWnd {
+class CQueenEditPage : public CDialogWnd {
 public:
     enum class Mode { Add, Change };
     enum ControlId : int {
@@ -26,7 +26,7 @@ public:
         kTakeMotherId,
     };
 
-    explicit CChangeQBWnd(Mode mode) : CDialogWnd(Area::Right), m_mode(mode) {}
+    explicit CQueenEditPage(Mode mode) : CDialogWnd(Area::Right), m_mode(mode) {}
 
     bool Open(platform::Window& parent) override;
     void SetId(int id_queen_bee) override;

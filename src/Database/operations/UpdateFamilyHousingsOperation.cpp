@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Database/operations/UpdateFHOperation.h"
+#include "Database/operations/UpdateFamilyHousingsOperation.h"
 
 #include "Database/tables/SqlValue.h"
 
-void CUpdateFHOperation::Update(IDatabase& database) {
+void CUpdateFamilyHousingsOperation::Update(IDatabase& database) {
     if (content.id_housing.IsSet())
         RunSql(database, u"UPDATE housings SET id_family=? WHERE id_housing=?",
                {content.new_id_family, content.id_housing});

@@ -5,9 +5,9 @@
 
 // Mask rule: "*" stands for a digit, "#" for a letter, any other character for itself. A candidate
 // passes while it is no longer than the mask and each of its characters fits the mask at its place.
-class CSimbolsValidate : public IValidate {
+class CSymbolValidate : public IValidate {
 public:
-    explicit CSimbolsValidate(std::u16string mask) : m_mask(std::move(mask)) {}
+    explicit CSymbolValidate(std::u16string mask) : m_mask(std::move(mask)) {}
     void Release() override { delete this; }
     bool Check(const std::u16string& candidate, bool partial) override;
 

@@ -16,7 +16,7 @@
 // areas beside it, the lineage on the left and the details on the right, each with its buttons that swap
 // its page for one that changes something. A reload of the journal from the file fills the tree again;
 // a page that changes a queen bee no longer in the journal gives way to the viewing page.
-class CBQManagerDialog : public platform::Dialog {
+class CQueenBeeManagerDialog : public platform::Dialog {
 public:
     enum ControlId : int {
         kSearchId = 1031,
@@ -35,13 +35,13 @@ public:
     };
 
     // A preset queen bee wins over a preset family; 0 for none.
-    CBQManagerDialog(int id_family, int id_queen_bee)
-        : CBQManagerDialog(id_queen_bee != 0 ? TreePick{PICK_QUEEN_BEE, id_queen_bee}
-                           : id_family != 0  ? TreePick{PICK_FAMILY, id_family}
-                                             : TreePick{}) {}
+    CQueenBeeManagerDialog(int id_family, int id_queen_bee)
+        : CQueenBeeManagerDialog(id_queen_bee != 0 ? TreePick{PICK_QUEEN_BEE, id_queen_bee}
+                                 : id_family != 0  ? TreePick{PICK_FAMILY, id_family}
+                                                   : TreePick{}) {}
     // Opens on the tree item of the point, family or queen bee (none: the first item).
-    explicit CBQManagerDialog(TreePick preset) : m_preset(preset) {}
-    ~CBQManagerDialog() override;
+    explicit CQueenBeeManagerDialog(TreePick preset) : m_preset(preset) {}
+    ~CQueenBeeManagerDialog() override;
 
     int Run(platform::Window* owner);
 

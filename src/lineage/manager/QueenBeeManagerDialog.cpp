@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lineage/manager/BQManagerDialog.h"
+#include "lineage/manager/QueenBeeManagerDialog.h"
 
 #include "journal/stores/QueenBeeModel.h"
 #include "lineage/manager/QueenBeeTree.h"
-#include "lineage/pages/GLWin.h"
+#include "lineage/pages/LineagePage.h"
 #include "platform/MessageBox.h"
 #include "platform/PopupMenu.h"
 #include "views/journal/UndoCommands.h"
@@ -27,16 +27,16 @@ struct ButtonPlace {
 };
 // Along the bottom, below the pages; the close button stands alone at the top right.
 constexpr ButtonPlace kButtons[] = {
-    {CBQManagerDialog::kChangeFamilyId, 127, 62, 9229, false},
-    {CBQManagerDialog::kChangeMotherId, 193, 75, 9230, true},
-    {CBQManagerDialog::kApplyLineageId, 128, 50, 2, false},
-    {CBQManagerDialog::kCancelLineageId, 183, 50, 1, true},
-    {CBQManagerDialog::kAddId, 345, 50, 14, false},
-    {CBQManagerDialog::kChangeId, 399, 50, 8, true},
-    {CBQManagerDialog::kDeleteId, 453, 50, 7, true},
-    {CBQManagerDialog::kPedigreeId, 507, 50, 13572, true},
-    {CBQManagerDialog::kSaveId, 345, 50, 2, false},
-    {CBQManagerDialog::kCancelId, 399, 50, 1, true},
+    {CQueenBeeManagerDialog::kChangeFamilyId, 127, 62, 9229, false},
+    {CQueenBeeManagerDialog::kChangeMotherId, 193, 75, 9230, true},
+    {CQueenBeeManagerDialog::kApplyLineageId, 128, 50, 2, false},
+    {CQueenBeeManagerDialog::kCancelLineageId, 183, 50, 1, true},
+    {CQueenBeeManagerDialog::kAddId, 345, 50, 14, false},
+    {CQueenBeeManagerDialog::kChangeId, 399, 50, 8, true},
+    {CQueenBeeManagerDialog::kDeleteId, 453, 50, 7, true},
+    {CQueenBeeManagerDialog::kPedigreeId, 507, 50, 13572, true},
+    {CQueenBeeManagerDialog::kSaveId, 345, 50, 2, false},
+    {CQueenBeeManagerDialog::kCancelId, 399, 50, 1, true},
 };
 // Room a button's frame takes beside its text.
 constexpr int kButtonPadding = 12;
@@ -56,12 +56,12 @@ int QueenBeeOf(TreePick pick) {
 }
 } // namespace
 
-CBQManagerDialog::~CBQManagerDialog() {
+CQueenBeeManagerDialog::~CQueenBeeManagerDialog() {
     m_left.reset();
     m_right.reset();
 }
 
-int CBQManagerDialog::Run(platform::Window* owner) {
+int CQueenBeeManagerDialog::Run(platform::Window* owner) {
     const int bottom = ButtonTop() + ButtonHeight() + kGap;
     const int unitHeight = DialogFont().Height();
     const int result =
@@ -71,11 +71,11 @@ int CBQManagerDialog::Run(platform::Window* owner) {
     return result;
 }
 
-TreePick CBQManagerDialog::Selection() const {
+TreePick CQueenBeeManagerDialog::Selection() const {
     return PickOf(m_tree, m_tree.GetSelectedItem());
 }
 
-void CBQManagerDialog::OnInitDialog() {
+void CQueenBeeManagerDialog::OnInitDialog() {
     AddUndoKeys(*this);
     using namespace platform;
     m_search.Create(*this, DialogRect(7, 7, 115, 14), kSearchId,
@@ -93,7 +93,7 @@ void CBQManagerDialog::OnInitDialog() {
     Select(m_preset);
 }
 
-void CBQManagerDialog::CreateButtons() {
+void CQueenBeeManagerDialog::CreateButtons() {
     using namespace platform;
     const auto create = [&](int id, const Rect& rect, std::uint32_t textId) {
         Button& button = m_buttons[id];
@@ -115,7 +115,8 @@ void CBQManagerDialog::CreateButtons() {
                 {kApplyLineageId, kCancelLineageId, kSaveId, kCancelId});
 }
 
-void CBQManagerDialog::ShowButtons(std::initializer_list<int> shown, std::initializer_list<int> hidden) {
+void CQueenBeeManagerDialog::ShowButtons(std::initializer_list<int> shown,
+                                         std::initializer_list<int> hidden) {
     for (int id : shown)
         m_buttons.at(id).Show(true);
     for (int id : hidden)
@@ -123,7 +124,7 @@ void CBQManagerDialog::ShowButtons(std::initializer_list<int> shown, std::initia
     UpdateButtons();
 }
 
-void CBQManagerDialog::UpdateButtons() {
+void CQueenBeeManagerDialog::UpdateButtons() {
     const bool showing = m_rightType == PAGE_DETAILS && m_right && m_right->GetId() != 0;
     m_buttons.at(kChangeId).Enable(showing);
     m_buttons.at(kDeleteId).Enable(showing);
@@ -135,7 +136,7 @@ void CBQManagerDialog::UpdateButtons() {
     m_buttons.at(kSaveId).Enable(m_rightType != PAGE_DETAILS && m_right && m_right->CanApply());
 }
 
-void CBQManagerDialog::ShowLeft(int type, int id_queen_bee, TreePick pick) {
+void CQueenBeeManagerDialog::ShowLeft(int type, int id_queen_bee, TreePick pick) {
     m_left.reset();
     m_left = CreatePage(type, *this);
     m_leftType = type;
@@ -143,7 +144,7 @@ void CBQManagerDialog::ShowLeft(int type, int id_queen_bee, TreePick pick) {
     m_left->SetParam(pick);
 }
 
-void CBQManagerDialog::ShowRight(int type, int id_queen_bee, TreePick pick) {
+void CQueenBeeManagerDialog::ShowRight(int type, int id_queen_bee, TreePick pick) {
     m_right.reset();
     m_right = CreatePage(type, *this);
     m_rightType = type;
@@ -151,7 +152,7 @@ void CBQManagerDialog::ShowRight(int type, int id_queen_bee, TreePick pick) {
     m_right->SetParam(pick);
 }
 
-void CBQManagerDialog::Select(TreePick pick) {
+void CQueenBeeManagerDialog::Select(TreePick pick) {
     platform::TreeItem item = pick.kind != PICK_NONE ? FindPick(m_tree, pick) : 0;
     if (item == 0)
         item = m_tree.GetChildItem(platform::TVI_ROOT);
@@ -160,7 +161,7 @@ void CBQManagerDialog::Select(TreePick pick) {
     OnSelection();
 }
 
-void CBQManagerDialog::OnSelection() {
+void CQueenBeeManagerDialog::OnSelection() {
     const TreePick pick = Selection();
     if (m_leftType == PAGE_LINEAGE)
         m_left->SetId(QueenBeeOf(pick));
@@ -172,7 +173,7 @@ void CBQManagerDialog::OnSelection() {
     UpdateButtons();
 }
 
-void CBQManagerDialog::OnSearch() {
+void CQueenBeeManagerDialog::OnSearch() {
     const int found = GetQueenBeeModel()->FindQueenBeeByPrefix(m_search.GetText());
     if (found == 0)
         return;
@@ -182,12 +183,12 @@ void CBQManagerDialog::OnSearch() {
     }
 }
 
-void CBQManagerDialog::Refill(TreePick keep) {
+void CQueenBeeManagerDialog::Refill(TreePick keep) {
     FillQueenBeeTree(m_tree);
     Select(keep);
 }
 
-void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
+void CQueenBeeManagerDialog::OnCommand(int id, int code, platform::Window* from) {
     if (RunUndoCommand(id))
         return;
     switch (id) {
@@ -232,7 +233,7 @@ void CBQManagerDialog::OnCommand(int id, int code, platform::Window* from) {
     }
 }
 
-std::intptr_t CBQManagerDialog::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
+std::intptr_t CQueenBeeManagerDialog::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     if (message == UM_REFILL_VIEW) {
         if (m_reload.Due()) {
             m_reload.Refilled();
@@ -242,7 +243,7 @@ std::intptr_t CBQManagerDialog::OnMessage(unsigned message, std::intptr_t first,
     }
     // A box of the lineage was clicked: its queen bee's details show on the right.
     if (message == platform::WM_NOTIFY && platform::LowWord(first) == CDialogWnd::kLeftAreaId &&
-        platform::HighWord(first) == CGLWin::kNodeClicked) {
+        platform::HighWord(first) == CLineagePage::kNodeClicked) {
         if (m_rightType == PAGE_DETAILS) {
             m_right->SetId(static_cast<int>(second));
             UpdateButtons();
@@ -253,7 +254,7 @@ std::intptr_t CBQManagerDialog::OnMessage(unsigned message, std::intptr_t first,
 }
 
 // The pedigree of the queen bee shown, printed or as PDF, from a menu under its button.
-void CBQManagerDialog::OfferPedigree() {
+void CQueenBeeManagerDialog::OfferPedigree() {
     const int id_queen_bee = m_right ? m_right->GetId() : 0;
     if (id_queen_bee == 0)
         return;
@@ -264,7 +265,7 @@ void CBQManagerDialog::OfferPedigree() {
     RunPedigreeCommand(chosen, *this, id_queen_bee);
 }
 
-void CBQManagerDialog::OnJournalReloaded() {
+void CQueenBeeManagerDialog::OnJournalReloaded() {
     const auto stands = [queenBees = GetQueenBeeModel()->GetQueenBees()](int id) {
         return queenBees.count(id) != 0;
     };
@@ -275,12 +276,12 @@ void CBQManagerDialog::OnJournalReloaded() {
     Refill(Selection());
 }
 
-void CBQManagerDialog::AddQueenBee() {
+void CQueenBeeManagerDialog::AddQueenBee() {
     ShowRight(PAGE_ADD_QUEEN_BEE, 0, Selection());
     ShowButtons({kSaveId, kCancelId}, {kAddId, kChangeId, kDeleteId, kPedigreeId});
 }
 
-void CBQManagerDialog::ChangeQueenBee() {
+void CQueenBeeManagerDialog::ChangeQueenBee() {
     const int shown = m_right->GetId();
     if (shown == 0)
         return;
@@ -288,7 +289,7 @@ void CBQManagerDialog::ChangeQueenBee() {
     ShowButtons({kSaveId, kCancelId}, {kAddId, kChangeId, kDeleteId, kPedigreeId});
 }
 
-void CBQManagerDialog::DeleteQueenBee() {
+void CQueenBeeManagerDialog::DeleteQueenBee() {
     const int shown = m_right->GetId();
     if (shown == 0)
         return;
@@ -302,7 +303,7 @@ void CBQManagerDialog::DeleteQueenBee() {
     Refill(keep.kind == PICK_QUEEN_BEE && keep.id == shown ? TreePick{} : keep);
 }
 
-void CBQManagerDialog::ApplyRight() {
+void CQueenBeeManagerDialog::ApplyRight() {
     // A save the journal refused keeps the page as typed (the connection has said why).
     if (!m_right->CanApply() || !m_right->Apply())
         return;
@@ -312,12 +313,12 @@ void CBQManagerDialog::ApplyRight() {
     Refill(added != 0 ? TreePick{PICK_QUEEN_BEE, added} : Selection());
 }
 
-void CBQManagerDialog::BackToDetails() {
+void CQueenBeeManagerDialog::BackToDetails() {
     ShowRight(PAGE_DETAILS, QueenBeeOf(Selection()), Selection());
     ShowButtons({kAddId, kChangeId, kDeleteId, kPedigreeId}, {kSaveId, kCancelId});
 }
 
-void CBQManagerDialog::ChangeLineage(int type) {
+void CQueenBeeManagerDialog::ChangeLineage(int type) {
     const int remembered = m_left->GetId();
     if (remembered == 0)
         return;
@@ -327,7 +328,7 @@ void CBQManagerDialog::ChangeLineage(int type) {
     ShowButtons({kApplyLineageId, kCancelLineageId}, {kChangeFamilyId, kChangeMotherId});
 }
 
-void CBQManagerDialog::ApplyLeft() {
+void CQueenBeeManagerDialog::ApplyLeft() {
     // A change the journal refused keeps the page as picked (a message has said why).
     if (!m_left->CanApply() || !m_left->Apply())
         return;
@@ -335,7 +336,7 @@ void CBQManagerDialog::ApplyLeft() {
     Refill(Selection());
 }
 
-void CBQManagerDialog::BackToLineage() {
+void CQueenBeeManagerDialog::BackToLineage() {
     ShowLeft(PAGE_LINEAGE, QueenBeeOf(Selection()), Selection());
     ShowButtons({kChangeFamilyId, kChangeMotherId}, {kApplyLineageId, kCancelLineageId});
 }

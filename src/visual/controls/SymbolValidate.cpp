@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "visual/controls/SimbolsValidate.h"
+#include "visual/controls/SymbolValidate.h"
 
 #include "platform/controls/Characters.h"
 
@@ -15,7 +15,7 @@ bool FitsMask(char16_t mask, char16_t c) {
 
 } // namespace
 
-bool CSimbolsValidate::Check(const std::u16string& candidate, bool /*partial*/) {
+bool CSymbolValidate::Check(const std::u16string& candidate, bool /*partial*/) {
     if (candidate.size() > m_mask.size())
         return false;
     for (std::size_t i = 0; i < candidate.size(); ++i)

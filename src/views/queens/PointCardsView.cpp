@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/queens/QBeePointView.h"
+#include "views/queens/PointCardsView.h"
 
 #include "core/Text.h"
 #include "journal/stores/PointFamilyModel.h"
@@ -17,15 +17,15 @@ struct PointCounts {
 };
 } // namespace
 
-CQBeePointView::CQBeePointView(NavigationState* state)
-    : CQBeeView(state, PRESET_POINT,
-                {EVENT_POINTS_CHANGED, EVENT_FAMILIES_CHANGED, EVENT_QUEEN_BEES_CHANGED}) {}
+CPointCardsView::CPointCardsView(NavigationState* state)
+    : CQueenCardsView(state, PRESET_POINT,
+                      {EVENT_POINTS_CHANGED, EVENT_FAMILIES_CHANGED, EVENT_QUEEN_BEES_CHANGED}) {}
 
-bool CQBeePointView::Accepts(int tab, int kind, int action) {
+bool CPointCardsView::Accepts(int tab, int kind, int action) {
     return tab == CJournalTabCtrl::kQueenBeesTab && kind == KIND_NONE && action == NAV_NONE;
 }
 
-void CQBeePointView::Fill(CInfoDrawer& cards) {
+void CPointCardsView::Fill(CInfoDrawer& cards) {
     // One pass over the families and their queen bees.
     std::map<int, PointCounts> counts;
     const CQueenBeeModel& queenBees = *GetQueenBeeModel();
