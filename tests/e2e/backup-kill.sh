@@ -22,21 +22,6 @@ on_failure() { import -window root "$shots/e2e-backup-failure.png" 2>/dev/null; 
 rows() { sqlite3 -cmd '.timeout 5000' "$1" "$2"; }
 digest() { sha256sum "$1" | cut -d' ' -f1; }
 
-start() { # [NAME=value ...]
-  env HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" XDG_STATE_HOME="$work/state" \
-    QT_QPA_PLATFORM=xcb "$@" "$velmor" >>"$work/velmor.log" 2>&1 &
-  velmor_pid=$!
-  # The launcher, 520 by 545; the start-up window of a large journal bears the same title.
-  find_launcher() {
-    launcher=""
-    for window in $(xdotool search --onlyvisible --name '^Velmor$'); do
-      xdotool getwindowgeometry "$window" | grep -q "Geometry: 520x545" && launcher=$window
-    done
-    [ -n "$launcher" ]
-  }
-  wait_for find_launcher || fail "no launcher window: $(cat "$work/velmor.log")"
-  find_launcher
-}
 kill_velmor() {
   kill -9 "$velmor_pid"
   wait "$velmor_pid" 2>/dev/null || true
@@ -58,13 +43,11 @@ copies_sound() {
   done
 }
 
-mkdir -p "$work/config" "$work/run" "$work/folder"
-chmod 700 "$work/run"
-cd "$work/folder"
+enter_work_folder
 
 # A journal of some megabytes (so a copy takes several batches of pages) and two earlier copies, made as
 # the program makes them: SQLite's online backup.
-start
+start_velmor
 close_launcher
 rows Journal.db "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000)
   INSERT INTO points(name, note, id_record) SELECT 'Point ' || i, printf('%.2000c', 'n'), 0 FROM n;"
@@ -80,7 +63,7 @@ early_digest=$(digest backups/Journal-2026-01-10-080000.db)
 late_digest=$(digest backups/Journal-2026-01-20-080000.db)
 
 # 1. Killed in the middle of "Back up now".
-start VELMOR_TEST_PAUSE_BACKUP="$work/paused-backup"
+start_velmor VELMOR_TEST_PAUSE_BACKUP="$work/paused-backup"
 open_backups_page
 import -window "$settings" "$shots/e2e-backups-page.png"
 click "$settings" 625 207
@@ -95,7 +78,7 @@ copies_sound
 echo "the kill during a copy left the journal and both copies whole ($(ls backups | tr '\n' ' '))"
 
 # 2. Killed in the middle of a restore of the older copy (after the journal was kept as a copy).
-start VELMOR_TEST_PAUSE_RESTORE="$work/paused-restore"
+start_velmor VELMOR_TEST_PAUSE_RESTORE="$work/paused-restore"
 open_backups_page
 click "$settings" 400 217
 click "$settings" 625 237
@@ -119,7 +102,7 @@ kept=$(ls backups/Journal-*.db | grep -v -e 2026-01-10 -e 2026-01-20)
 echo "the kill during a restore left the journal as it was and every copy whole"
 
 # 3. The program starts on the journal again and the check at start finds it sound.
-start
+start_velmor
 close_launcher
 [ "$(rows Journal.db 'SELECT count(*) FROM points')" = 6001 ] || fail "the journal changed at the last start"
 echo "PASSED: killed during a copy and during a restore, the journal and the copies stayed whole"

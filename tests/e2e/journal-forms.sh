@@ -28,27 +28,12 @@ shows_form() { ! shows_table && [ "$(pixel "$journal" 260 100)" = "221,165,54" ]
 rows() { sqlite3 -cmd '.timeout 5000' -separator '|' Journal.db "$1"; }
 count() { rows "SELECT COUNT(*) FROM $1"; }
 
-mkdir -p "$work/config" "$work/run" "$work/folder"
-chmod 700 "$work/run"
-cd "$work/folder"
-HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" XDG_STATE_HOME="$work/state" \
-  QT_QPA_PLATFORM=xcb "$velmor" >"$work/velmor.log" 2>&1 &
-velmor_pid=$!
+enter_work_folder
+start_velmor
 
-launcher=""
-find_launcher() { launcher=$(xdotool search --onlyvisible --name '^Velmor$' | head -1) && [ -n "$launcher" ]; }
-wait_for find_launcher || fail "no launcher window: $(cat "$work/velmor.log")"
-find_launcher
 import -window "$launcher" "$shots/e2e-launcher.png"
-# The journal's picture button on the launcher.
-click "$launcher" 300 170
-journal=""
-find_journal() { journal=$(xdotool search --onlyvisible --name 'Журнал пасеки|Apiary journal' | head -1) && [ -n "$journal" ]; }
-wait_for find_journal || fail "the journal window did not open"
-find_journal
 # The journal opens in front with the keyboard focus, at its size.
-focused() { [ "$(xdotool getwindowfocus)" = "$journal" ]; }
-wait_for focused || fail "the journal window did not get the focus"
+open_journal
 xdotool getwindowgeometry "$journal" | grep -q "Geometry: 1000x700" || fail "$(xdotool getwindowgeometry "$journal")"
 wait_for shows_table || fail "the points table is not shown"
 

@@ -18,9 +18,7 @@ on_failure() { [ -n "${journal:-}" ] && timeout 10 import -window "$journal" "$s
 rows() { sqlite3 -cmd '.timeout 5000' -separator '|' Journal.db "$1"; }
 count() { rows "SELECT COUNT(*) FROM $1"; }
 
-mkdir -p "$work/config" "$work/run" "$work/folder"
-chmod 700 "$work/run"
-cd "$work/folder"
+enter_work_folder
 # The tables the seed fills, as Velmor defines them; Velmor makes the others at its start.
 # Inspections of this year, which the inspections table shows unless told otherwise.
 year=$(date +%Y)
@@ -43,21 +41,8 @@ INSERT INTO inspect VALUES (11,0,'Nuc',4,3,1,2,0),(12,0,'Nuc',5,4,2,2,1),(13,0,'
 SQL
 state() { rows 'SELECT * FROM families; SELECT * FROM journal; SELECT rowid, * FROM inspect; SELECT * FROM sqlite_sequence'; }
 
-HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" XDG_STATE_HOME="$work/state" \
-  QT_QPA_PLATFORM=xcb "$velmor" >"$work/velmor.log" 2>&1 &
-velmor_pid=$!
-
-launcher=""
-find_launcher() { launcher=$(xdotool search --onlyvisible --name '^Velmor$' | head -1) && [ -n "$launcher" ]; }
-wait_for find_launcher || fail "no launcher window: $(cat "$work/velmor.log")"
-find_launcher
-click "$launcher" 300 170
-journal=""
-find_journal() { journal=$(xdotool search --onlyvisible --name 'Журнал пасеки|Apiary journal' | head -1) && [ -n "$journal" ]; }
-wait_for find_journal || fail "the journal window did not open"
-find_journal
-focused() { [ "$(xdotool getwindowfocus)" = "$journal" ]; }
-wait_for focused || fail "the journal window did not get the focus"
+start_velmor
+open_journal
 # As Velmor started it: the new journal got its built-in types.
 before=$(state)
 

@@ -17,34 +17,17 @@ on_failure() { [ -n "${journal:-}" ] && timeout 10 import -window "$journal" "$s
 
 rows() { sqlite3 -cmd '.timeout 5000' -separator '|' Journal.db "$1"; }
 
-mkdir -p "$work/config" "$work/run" "$work/folder"
-chmod 700 "$work/run"
-cd "$work/folder"
-start() {
-  HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" XDG_STATE_HOME="$work/state" \
-    QT_QPA_PLATFORM=xcb "$velmor" >>"$work/velmor.log" 2>&1 &
-  velmor_pid=$!
-  launcher=""
-  wait_for find_launcher || fail "no launcher window: $(cat "$work/velmor.log")"
-  find_launcher
-}
-find_launcher() { launcher=$(xdotool search --onlyvisible --name '^Velmor$' | head -1) && [ -n "$launcher" ]; }
+enter_work_folder
 
 # A first start makes the journal; the point and its families go in while the program is closed.
-start
+start_velmor
 close_launcher
 rows "INSERT INTO points(id_point,name,note,id_record) VALUES (1,'Home yard','',0);
       INSERT INTO families(id_family,name,id_point,type,note,id_record) VALUES
         (1,'Alder',1,1,'',0),(2,'Beech',1,1,'',0),(3,'Cedar',1,1,'',0);"
-start
+start_velmor
 
-click "$launcher" 300 170
-journal=""
-find_journal() { journal=$(xdotool search --onlyvisible --name 'Журнал пасеки|Apiary journal' | head -1) && [ -n "$journal" ]; }
-wait_for find_journal || fail "the journal window did not open"
-find_journal
-focused() { [ "$(xdotool getwindowfocus)" = "$journal" ]; }
-wait_for focused || fail "the journal window did not get the focus"
+open_journal
 
 # The point in the tree, then its menu by the keyboard: add a family, the yard round, ...
 click "$journal" 60 50
