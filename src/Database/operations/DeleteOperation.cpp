@@ -10,6 +10,13 @@
 #include "Database/tables/QueenBeeTable.h"
 
 namespace {
+// Deletes the rows of the table whose key holds the id.
+template <class Table, class Row> void DeleteRows(IDatabase& database, RowKey<int> Row::*key, int id) {
+    Table table;
+    table.record.*key = id;
+    table.Delete(database);
+}
+
 // Deletes the entity's user-field values (when the entity exists), then its row.
 template <class Row>
 void DeleteWithValues(IDatabase& database, TTable<Row>& table, RowKey<int> Row::*key, int id) {
@@ -27,25 +34,15 @@ void DeletePoint(IDatabase& database, int id) {
 }
 
 void DeleteFamily(IDatabase& database, int id) {
-    CEvacuationTable evacuation;
-    evacuation.record.id_family = id;
-    evacuation.Delete(database);
+    DeleteRows<CEvacuationTable>(database, &EvacuationRow::id_family, id);
     CFamiliesTable families;
     DeleteWithValues(database, families, &FamiliesRow::id_family, id);
 }
 
 void DeleteInspection(IDatabase& database, int id) {
-    CInspectTable inspect;
-    inspect.record.id_journal = id;
-    inspect.Delete(database);
+    DeleteRows<CInspectTable>(database, &InspectRow::id_journal, id);
     CJournalTable journal;
     DeleteWithValues(database, journal, &JournalRow::id_journal, id);
-}
-
-void DeleteQueenBee(IDatabase& database, int id) {
-    CQueenBeeTable queenBees;
-    queenBees.record.id_queen_bee = id;
-    queenBees.Delete(database);
 }
 } // namespace
 
@@ -61,7 +58,7 @@ void CDeleteOperation::Delete(IDatabase& database) {
         DeleteInspection(database, content.id);
         break;
     case DELETE_QUEEN_BEE:
-        DeleteQueenBee(database, content.id);
+        DeleteRows<CQueenBeeTable>(database, &QueenBeeRow::id_queen_bee, content.id);
         break;
     default:
         break;

@@ -71,20 +71,28 @@ int CQueenBeeModel::FindQueenBeeByPrefix(const std::u16string& text) const {
     return index->second.Find(text);
 }
 
+namespace {
+// What the add and change forms give a queen bee; her family and mother are links of their own.
+void SetDetails(QueenBeeRow& row, const std::u16string& name, const std::u16string& description,
+                const std::u16string& fert, std::int64_t date, bool is_dead, int breed) {
+    row.name = name;
+    row.description = description;
+    row.fert = fert;
+    row.date = date;
+    row.is_dead = is_dead;
+    row.breed = breed;
+}
+} // namespace
+
 int CQueenBeeModel::AddQueenBee(const std::u16string& fert, const std::u16string& name,
                                 const std::u16string& description, std::int64_t date, bool is_dead, int breed,
                                 int id_family, int id_parent) {
     CJournalCommand command(u"Add Queen Bee");
     CQueenBeeTable queenBees;
     auto& r = queenBees.record;
-    r.name = name;
-    r.description = description;
-    r.fert = fert;
+    SetDetails(r, name, description, fert, date, is_dead, breed);
     r.id_family = id_family;
     r.id_parent_queen_bee = id_parent;
-    r.date = date;
-    r.is_dead = is_dead;
-    r.breed = breed;
     queenBees.Insert(command.Database());
     const int id = r.id_queen_bee;
     const QueenBeeInfo stored{name, description, fert, id_parent, id_family, date, is_dead, breed};
@@ -109,12 +117,7 @@ ChangeResult CQueenBeeModel::ChangeQueenBee(int id_queen_bee, const std::u16stri
     CQueenBeeTable queenBees;
     auto& r = queenBees.record;
     r.id_queen_bee = id_queen_bee;
-    r.name = name;
-    r.description = description;
-    r.date = date;
-    r.breed = breed;
-    r.fert = fert;
-    r.is_dead = is_dead;
+    SetDetails(r, name, description, fert, date, is_dead, breed);
     queenBees.Update(command.Database());
     command.AfterCommit([=, this] {
         const auto found = m_queenBees.find(id_queen_bee);
