@@ -8,36 +8,7 @@
 
 CQueenCardsView::CQueenCardsView(NavigationState* state, QueenBeeManagerPreset cardRecord,
                                  std::vector<int> events, std::vector<StripButton> buttons)
-    : CEmptyViewJournal(state), m_cardRecord(cardRecord), m_cards(std::move(buttons)),
-      m_refill(*this, std::move(events)) {}
-
-CQueenCardsView::~CQueenCardsView() {
-    Destroy();
-}
-
-void CQueenCardsView::ActivateAs(int viewCode, bool resetId) {
-    WriteState(viewCode, resetId);
-    Refill();
-}
-
-void CQueenCardsView::Refill() {
-    m_refill.Refilled();
-    m_cards.Refill([this](CInfoDrawer& cards) { Fill(cards); });
-}
-
-void CQueenCardsView::OnCreate() {
-    m_refill.Refilled();
-    m_cards.Create(*this, GetClientRect(), kCardWindowId);
-}
-
-void CQueenCardsView::OnSize(int, int) {
-    m_cards.Move(GetClientRect());
-}
-
-void CQueenCardsView::OnFocus(bool gained) {
-    if (gained)
-        m_cards.SetFocus();
-}
+    : THostedView(state, kCardWindowId, std::move(events), std::move(buttons)), m_cardRecord(cardRecord) {}
 
 void CQueenCardsView::OpenManager() {
     if (Cards().Selected() < 0)
@@ -48,10 +19,6 @@ void CQueenCardsView::OpenManager() {
 
 std::intptr_t CQueenCardsView::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     switch (message) {
-    case UM_REFILL_VIEW:
-        if (m_refill.Due())
-            Refill();
-        return 0;
     case UM_BUTTON_PRESSED:
         if (first == 0)
             OpenManager();
@@ -59,7 +26,7 @@ std::intptr_t CQueenCardsView::OnMessage(unsigned message, std::intptr_t first, 
             OnStripButton(static_cast<int>(first));
         return 0;
     default:
-        return CEmptyViewJournal::OnMessage(message, first, second);
+        return THostedView::OnMessage(message, first, second);
     }
 }
 

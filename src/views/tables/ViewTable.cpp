@@ -10,31 +10,16 @@
 #include "visual/LanguageText.h"
 
 CViewTable::CViewTable(NavigationState* state, Commands commands, std::vector<int> events)
-    : CEmptyViewJournal(state), m_commands(commands),
-      m_grid({{kAddButton, LanguageText(text_id::kAdd), false},
-              {kChangeButton, LanguageText(text_id::kChange), true},
-              {kDeleteButton, LanguageText(text_id::kDelete), true}}),
-      m_refill(*this, std::move(events)) {
-    GiveTableMenu(m_grid, commands.fileName, [this] { return PrintTitle(); });
-}
-
-CViewTable::~CViewTable() {
-    Destroy();
-}
-
-void CViewTable::ActivateAs(int viewCode, bool resetId) {
-    WriteState(viewCode, resetId);
-    Refill();
-}
-
-void CViewTable::Refill() {
-    m_refill.Refilled();
-    m_grid.Refill([this](CTableDrawer& drawer) { Fill(drawer); });
+    : THostedView(state, kGridId, std::move(events),
+                  std::vector<StripButton>{{kAddButton, LanguageText(text_id::kAdd), false},
+                                           {kChangeButton, LanguageText(text_id::kChange), true},
+                                           {kDeleteButton, LanguageText(text_id::kDelete), true}}),
+      m_commands(commands) {
+    GiveTableMenu(GridWindow(), commands.fileName, [this] { return PrintTitle(); });
 }
 
 void CViewTable::OnCreate() {
-    m_refill.Refilled();
-    m_grid.Create(*this, GetClientRect(), kGridId);
+    THostedView::OnCreate();
     // Captions in the language of now, which may differ from the one at construction.
     for (const auto& [id, textId] :
          {std::pair{kAddButton, text_id::kAdd}, std::pair{kChangeButton, text_id::kChange},
@@ -42,17 +27,8 @@ void CViewTable::OnCreate() {
         Strip().Find(id)->SetText(LanguageText(textId));
 }
 
-void CViewTable::OnSize(int, int) {
-    m_grid.Move(GetClientRect());
-}
-
-void CViewTable::OnFocus(bool gained) {
-    if (gained)
-        m_grid.SetFocus();
-}
-
 void CViewTable::OnButton(int id) {
-    const TableRow* selected = m_grid.SelectedRow();
+    const TableRow* selected = GridWindow().SelectedRow();
     switch (id) {
     case kAddButton:
         PostNavigation(m_commands.add, m_commands.addForCurrentId ? State().currentId : 0);
@@ -71,7 +47,7 @@ void CViewTable::OnButton(int id) {
 }
 
 void CViewTable::DeleteSelected() {
-    const int id = m_grid.SelectedRow()->id;
+    const int id = GridWindow().SelectedRow()->id;
     if (!ConfirmDelete(this, m_commands.remove, id))
         return;
     if (platform::Window* journal = FindJournalWindow())
@@ -92,10 +68,6 @@ void CViewTable::ShowInTree(int kind, int id) {
 
 std::intptr_t CViewTable::OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) {
     switch (message) {
-    case UM_REFILL_VIEW:
-        if (m_refill.Due())
-            Refill();
-        return 0;
     case UM_BUTTON_PRESSED:
         OnButton(static_cast<int>(first));
         return 0;
@@ -106,6 +78,6 @@ std::intptr_t CViewTable::OnMessage(unsigned message, std::intptr_t first, std::
         OpenRow(static_cast<int>(first), static_cast<int>(second));
         return 0;
     default:
-        return CEmptyViewJournal::OnMessage(message, first, second);
+        return THostedView::OnMessage(message, first, second);
     }
 }

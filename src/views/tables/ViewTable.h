@@ -2,8 +2,7 @@
 #pragma once
 
 #include "grid/host/GridWindow.h"
-#include "views/right/BurstRefill.h"
-#include "views/right/ViewJournal.h"
+#include "views/right/HostedView.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@
 // selected row and are enabled only while there is one; delete asks first, saying what goes with the
 // record. A row opened (double click, Enter) shows what lies under it. The table's menu (TableMenu) opens
 // on a right press. Journal events refill the table once per burst.
-class CViewTable : public CEmptyViewJournal {
+class CViewTable : public THostedView<CGridWindow, CTableDrawer> {
 public:
     static constexpr int kAddButton = 12321;
     static constexpr int kDeleteButton = 12322;
@@ -29,33 +28,23 @@ public:
         const char* fileName; // the name its files are offered under (export), without extension
     };
 
-    ~CViewTable() override;
-
-    // Rebuilds the columns and rows from the settings and the journal; no row stays selected.
-    void Refill();
-
-    CGridWindow& GridWindow() { return m_grid; }
+    CGridWindow& GridWindow() { return HostWindow(); }
     // The title the table prints under: what it lists and, below the points, whose.
     virtual std::u16string PrintTitle() const = 0;
-    CButtonStrip& Strip() { return m_grid.Strip(); }
+    CButtonStrip& Strip() { return HostWindow().Strip(); }
 
 protected:
     CViewTable(NavigationState* state, Commands commands, std::vector<int> events);
 
-    // Adds the columns, then the rows, in the grid's building order.
-    virtual void Fill(CTableDrawer& drawer) = 0;
+    // Fill (the rebuild from the settings and the journal) adds the columns, then the rows, in the grid's
+    // building order.
     virtual void OnGridSelection(int /*gridId*/, int /*rowId*/) {}
     // A row of a grid of the view was opened.
     virtual void OpenRow(int gridId, int rowId) = 0;
     // Asks the journal window to select the tree item and show its view with the keyboard focus.
     static void ShowInTree(int kind, int id);
     void PostNavigation(int action, int id);
-    // Writes the view's code, then refills.
-    void ActivateAs(int viewCode, bool resetId);
-
     void OnCreate() override;
-    void OnSize(int width, int height) override;
-    void OnFocus(bool gained) override;
     std::intptr_t OnMessage(unsigned message, std::intptr_t first, std::intptr_t second) override;
 
 private:
@@ -64,6 +53,4 @@ private:
     void DeleteSelected();
 
     Commands m_commands;
-    CGridWindow m_grid;
-    CBurstRefill m_refill; // after the grid, which a refill fills
 };
