@@ -204,33 +204,27 @@ Bitmap OwnFaces(const Bitmap& face) {
 
 // A sheet of the journal with a honeycomb cell and an arrow turning back to it: the last inspection
 // once more.
-void RepeatFace(Canvas& canvas, int left) {
+Bitmap RepeatFace() {
+    Bitmap bitmap(32, 32);
+    Canvas canvas(bitmap);
+    canvas.SetAntialias(true);
     canvas.SetPen({Rgb(120, 100, 70), 1});
     canvas.SetBrush({kWax});
-    canvas.Rectangle({left + 4, 3, left + 22, 27});
+    canvas.Rectangle({4, 3, 22, 27});
     canvas.SetPen({Rgb(190, 170, 130), 1});
     for (int y = 9; y < 25; y += 4)
-        canvas.Line(left + 7, y, left + 19, y);
-    HoneycombCell(canvas, left + 13, 10, 4, kHoney, kDarkHoney);
+        canvas.Line(7, y, 19, y);
+    HoneycombCell(canvas, 13, 10, 4, kHoney, kDarkHoney);
     const platform::Color arrow = Rgb(40, 120, 60);
     canvas.SetPen({arrow, 3});
-    canvas.MoveTo(left + 16, 29);
-    canvas.LineTo(left + 26, 29);
-    canvas.LineTo(left + 28, 25);
-    canvas.LineTo(left + 28, 17);
+    canvas.MoveTo(16, 29);
+    canvas.LineTo(26, 29);
+    canvas.LineTo(28, 25);
+    canvas.LineTo(28, 17);
     canvas.SetPen({arrow, 1});
     canvas.SetBrush({arrow});
-    canvas.Polygon({{left + 24, 18}, {left + 31, 18}, {left + 28, 12}});
-}
-
-Bitmap RepeatButton() {
-    Bitmap face(32, 32);
-    {
-        Canvas canvas(face);
-        canvas.SetAntialias(true);
-        RepeatFace(canvas, 0);
-    }
-    return OwnFaces(face);
+    canvas.Polygon({{24, 18}, {31, 18}, {28, 12}});
+    return bitmap;
 }
 
 // The print button's face: a printer with a ruled sheet coming out, a honeycomb cell on the sheet.
@@ -329,7 +323,7 @@ int main(int argc, char** argv) {
     Save(WindowButton(true), "bitmap/130.png");
     Save(WindowButton(false), "bitmap/131.png");
     Save(ListBullet(), "bitmap/134.png");
-    Save(RepeatButton(), "bitmap/14080.png");
+    Save(OwnFaces(RepeatFace()), "bitmap/14080.png");
     Save(OwnFaces(PrintFace()), "bitmap/13568.png");
     Save(OwnFaces(HistoryArrow(true)), "bitmap/13056.png");
     Save(OwnFaces(HistoryArrow(false)), "bitmap/13058.png");
