@@ -150,15 +150,16 @@ TEST(Tables, AnInspectUpdateWithoutHousingMatchesTheStoredName) {
 
 namespace {
 // Writes text into the given text columns of a new row, reads the table back and compares.
-template <class Table, class Row, class... Fields>
-void ExpectTextsRoundTrip(IDatabase& database, const std::u16string& text, Fields Row::*... fields) {
+template <class Table, class... Owners, class... Fields>
+void ExpectTextsRoundTrip(IDatabase& database, const std::u16string& text, Fields Owners::*... fields) {
     Table table;
+    using Record = decltype(table.record);
     ((table.record.*fields = text), ...);
     table.Insert(database);
     table.record.Reset();
     const Owned<IResult> rows(table.Select(database));
     ASSERT_EQ(rows->GetCount(), 1) << text::ToUtf8(table.GetName());
-    const Row& row = RowAs<TContent<Row>>(*rows, 0);
+    const Record& row = RowAs<Record>(*rows, 0);
     const auto expectText = [&](const std::u16string& value) {
         EXPECT_EQ(text::ToUtf8(value), text::ToUtf8(text)) << text::ToUtf8(table.GetName());
     };

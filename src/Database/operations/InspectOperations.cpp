@@ -22,17 +22,9 @@ void InsertHousingRows(IDatabase& database, int id_journal, const std::vector<In
     }
 }
 
+// The content's figures with the record its user field values were written under.
 void CopyFigures(const InspectContent& content, JournalRow& row, int id_record) {
-    row.date = content.date;
-    row.frame = content.frame;
-    row.strength = content.strength;
-    row.is_queen_bee = content.is_queen_bee;
-    row.wax = content.wax;
-    row.ambrosia = content.ambrosia;
-    row.evacuation = content.evacuation;
-    row.dieting = content.dieting;
-    row.disease = content.disease;
-    row.note = content.note;
+    static_cast<InspectFields&>(row) = content;
     row.id_record = id_record;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "Database/operations/Operation.h"
 #include "Database/operations/UserFieldValues.h"
 #include "Database/tables/Columns.h"
+#include "Database/tables/InspectFields.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,20 +20,10 @@ struct InspectHousingRow {
     int goods_honey = 0;
 };
 
-struct InspectContent : InputRecord {
+// id_record is out: the record the inspection's user field values were written under.
+struct InspectContent : InputRecord, InspectFields {
     int id_journal = 0; // out for an add
     int id_family = 0;  // not used by a change: an inspection keeps its family
-    std::int64_t date = 0;
-    int frame = 0;
-    int strength = 0;
-    int wax = 0;
-    int is_queen_bee = 0;
-    int ambrosia = 0;
-    int evacuation = 0;
-    int dieting = 0;
-    int disease = 0;
-    std::u16string note;
-    int id_record = 0; // out
     UserFieldValues values;
     std::vector<InspectHousingRow> housings;
     // Out of a change: whether the file holds the inspection; nothing is written when it does not.

@@ -38,10 +38,11 @@ constexpr Column<Record, Field> Col(std::u16string_view name, Field Record::*mem
     return {name, member};
 }
 
-// Sets the field whose column is named `name`; a name that is no column of the record is ignored.
-template <class Record, class... Fields>
+// Sets the field whose column is named `name`; a name that is no column of the record is ignored. A
+// column may name a field of one of the record's bases.
+template <class Record, class... Owners, class... Fields>
 void AssignColumn(Record& record, std::u16string_view name, const std::u16string& value,
-                  const Column<Record, Fields>&... columns) {
+                  const Column<Owners, Fields>&... columns) {
     (void)((name == columns.name ? (ReadColumn(record.*columns.member, value), true) : false) || ...);
 }
 

@@ -2,22 +2,12 @@
 #pragma once
 
 #include "Database/tables/Columns.h"
+#include "Database/tables/InspectFields.h"
 #include "Database/tables/Table.h"
 
-struct JournalRow {
+struct JournalRow : InspectFields {
     RowKey<int> id_journal;
     RowKey<int> id_family;
-    std::int64_t date = 0;
-    int frame = 0;
-    int strength = 0;
-    int is_queen_bee = 0;
-    int wax = 0;
-    int ambrosia = 0;
-    int evacuation = 0;
-    int dieting = 0;
-    int disease = 0;
-    std::u16string note;
-    int id_record = 0;
 
     static constexpr auto Columns() {
         using R = JournalRow;

@@ -43,18 +43,6 @@ std::vector<InspectHousingInfo> WithNewHousings(CJournalCommand& command,
     return rows;
 }
 
-template <class Content> void CopyInspect(Content& content, const InspectInfo& inspect) {
-    content.date = inspect.date;
-    content.frame = inspect.frame;
-    content.strength = inspect.strength;
-    content.is_queen_bee = inspect.is_queen_bee;
-    content.wax = inspect.wax;
-    content.ambrosia = inspect.ambrosia;
-    content.evacuation = inspect.evacuation;
-    content.dieting = inspect.dieting;
-    content.disease = inspect.disease;
-    content.note = inspect.note;
-}
 } // namespace
 
 void CInspectModel::Load() {
@@ -239,7 +227,7 @@ void CInspectModel::AddInspect(CJournalCommand& command, const std::vector<Inspe
     const std::vector<InspectHousingInfo> housings = WithNewHousings(command, rows, newHousings);
     CAddInspectOperation operation;
     operation.content.id_family = inspect.id_family;
-    CopyInspect(operation.content, inspect);
+    static_cast<InspectFields&>(operation.content) = inspect;
     operation.content.values = values;
     operation.content.housings = RowsToWrite(housings);
     operation.Add(command.Database());
@@ -269,7 +257,7 @@ ChangeResult CInspectModel::UpdateInspect(const UserFieldValues& values, int id_
     const std::vector<InspectHousingInfo> housings = WithNewHousings(command, rows, newHousings);
     CChangeInspectOperation operation;
     operation.content.id_journal = id_journal;
-    CopyInspect(operation.content, inspect);
+    static_cast<InspectFields&>(operation.content) = inspect;
     operation.content.values = values;
     operation.content.housings = RowsToWrite(housings);
     operation.Update(command.Database());

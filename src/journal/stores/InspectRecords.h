@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Database/tables/InspectFields.h"
+
 #include <cstdint>
 #include <string>
 
 // The records the inspections store hands out.
-struct InspectInfo {
+struct InspectInfo : InspectFields {
     int id_family = 0;
-    std::int64_t date = 0;
-    int frame = 0;
-    int strength = 0;
-    int is_queen_bee = 0;
-    int wax = 0;
-    int ambrosia = 0;
-    int evacuation = 0;
-    int dieting = 0;
-    int disease = 0;
-    std::u16string note;
-    int id_record = 0;
     bool operator==(const InspectInfo&) const = default;
 };
 

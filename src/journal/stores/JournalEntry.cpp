@@ -4,8 +4,11 @@
 InspectInfo JournalEntry::Inspect() const {
     if (!present)
         return {};
-    return InspectInfo{id_family, date,       frame,   strength, is_queen_bee,         wax,
-                       ambrosia,  evacuation, dieting, disease,  std::u16string(note), id_record};
+    InspectInfo inspect;
+    static_cast<InspectNumbers&>(inspect) = *this;
+    inspect.note = note;
+    inspect.id_family = id_family;
+    return inspect;
 }
 
 void JournalEntry::SetHousings(const std::vector<InspectHousingInfo>& rows, CTextPool& texts) {
