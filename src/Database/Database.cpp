@@ -4,11 +4,13 @@
 #include "Database/AbandonedWork.h"
 #include "Database/DatabaseError.h"
 #include "Database/ErrorBox.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <sqlite3.h>
 #include <string_view>
 #include <vector>
@@ -42,8 +44,19 @@ using IntegerText = std::array<char16_t, 20>;
 // included, so that a value reads exactly as sqlite3_column_text16 would give it; written into a buffer
 // the caller keeps, where SQLite would allocate a fresh one for every text value.
 void TranslateUtf8(const unsigned char* in, const unsigned char* end, std::u16string& out) {
-    out.clear();
+    out.resize(static_cast<std::size_t>(end - in)); // a byte gives at most one UTF-16 unit
+    char16_t* to = out.data();
     while (in < end) {
+        // Runs of ASCII, most of a journal's text, eight bytes at a time.
+        for (std::uint64_t bytes = 0; end - in >= 8; in += 8, to += 8) {
+            std::memcpy(&bytes, in, 8);
+            if (bytes & 0x8080808080808080u)
+                break;
+            for (int i = 0; i < 8; ++i)
+                to[i] = in[i];
+        }
+        if (in == end)
+            break;
         std::uint32_t c = *in++;
         if (c >= 0xC0) {
             // The lead byte's payload: 5, 4, 3, 2 or 1 bits, none for 0xFE and 0xFF.
@@ -59,14 +72,15 @@ void TranslateUtf8(const unsigned char* in, const unsigned char* end, std::u16st
                 c = 0xFFFD;
         }
         if (c <= 0xFFFF) {
-            out.push_back(static_cast<char16_t>(c));
+            *to++ = static_cast<char16_t>(c);
         } else {
             const auto low =
                 static_cast<std::uint32_t>(((c >> 10) & 0x3F) + (((c - 0x10000) >> 10) & 0xC0)) & 0xFF;
-            out.push_back(static_cast<char16_t>(((0xD8 + (((c - 0x10000) >> 18) & 0x03)) << 8) | low));
-            out.push_back(static_cast<char16_t>(((0xDC + ((c >> 8) & 0x03)) << 8) | (c & 0xFF)));
+            *to++ = static_cast<char16_t>(((0xD8 + (((c - 0x10000) >> 18) & 0x03)) << 8) | low);
+            *to++ = static_cast<char16_t>(((0xDC + ((c >> 8) & 0x03)) << 8) | (c & 0xFF));
         }
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 // A value's text as sqlite3_column_text16 gives it, without its conversions: integers, which SQLite
@@ -188,7 +202,11 @@ void CDatabase::Release() {
 void CDatabase::Open() {
     if (m_open)
         return;
-    if (sqlite3_open16(m_fileName.c_str(), &m_handle) != SQLITE_OK) {
+    // One thread uses a connection, so SQLite's own locking around every call is left out. A new file
+    // keeps its texts in UTF-16, as journals always have; an existing file keeps its encoding.
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(text::ToUtf8(m_fileName).c_str(), &m_handle, kFlags, nullptr) != SQLITE_OK ||
+        sqlite3_exec(m_handle, "PRAGMA encoding='UTF-16le';", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const auto* message = static_cast<const char16_t*>(sqlite3_errmsg16(m_handle));
         ShowDatabaseError(message ? std::u16string(message) : std::u16string());
         return;

@@ -136,7 +136,10 @@ TEST(ReadRows, ReadsAUtf8FileAsSqliteTranslatesIt) {
                            "\xF4\x90\x80\x80 beyond",
                            "\xC0\xAF overlong",
                            "\xFF\xFE",
-                           "tail \xE2\x82"};
+                           "tail \xE2\x82",
+                           "runs of more than eight ASCII bytes around ü and again after it",
+                           "12345678\x80 a stray byte at a run's end",
+                           "1234567\xC3\xA9 a letter across eight bytes"};
     ASSERT_EQ(sqlite3_exec(writer, "CREATE TABLE t(s TEXT, n INTEGER);", nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_stmt* insert = nullptr;
@@ -154,4 +157,24 @@ TEST(ReadRows, ReadsAUtf8FileAsSqliteTranslatesIt) {
     const Values read = Read(*database, select);
     ASSERT_EQ(read.size(), std::size(texts));
     EXPECT_EQ(read, Exec(*database, select));
+}
+
+// Velmor's own journals keep their texts in UTF-16; a file of another program keeps its own encoding.
+TEST(ReadRows, ANewJournalKeepsItsTextsInUtf16AndAnOldFileItsOwnEncoding) {
+    TempWorkDir dir;
+    const auto encodingOf = [](IDatabase& database) {
+        return Exec(database, u"PRAGMA encoding;").at(0).at(0);
+    };
+    {
+        auto created = OpenDatabase();
+        created->ExecRequest(u"CREATE TABLE t(s TEXT);");
+        EXPECT_EQ(encodingOf(*created), u"UTF-16le");
+    }
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open("Other.db", &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "CREATE TABLE t(s TEXT);", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    Owned<IDatabase> other(new CDatabase(u"Other.db"));
+    other->Open();
+    EXPECT_EQ(encodingOf(*other), u"UTF-8");
 }

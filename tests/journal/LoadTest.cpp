@@ -6,6 +6,8 @@
 #include "journal/stores/PointFamilyModel.h"
 #include "journal/stores/QueenBeeModel.h"
 
+#include <limits>
+
 // A hand-edited or foreign journal may use any key, also zero and negative ones: every row is read.
 TEST_F(StoreTest, RowsWithKeysBelowOneAreLoadedLikeAnyOther) {
     Sql(u"INSERT INTO points(id_point,name,note,id_record) VALUES (-7,'Minus',NULL,0),(0,'Zero',NULL,0)");
@@ -58,4 +60,31 @@ TEST_F(StoreTest, LoadingAgainInPlaceMakesTheStoresEqualTheFile) {
     const std::string inPlace = Stores();
     Reload();
     EXPECT_EQ(inPlace, Stores());
+}
+
+// Inspection ids at both ends of the range sit beside ordinary ones without disturbing them.
+TEST_F(StoreTest, InspectionsAtTheEndsOfTheIdRangeAreReadAndDeletedLikeOthers) {
+    Sql(u"INSERT INTO points(id_point,name,note,id_record) VALUES (1,'Home','',0)");
+    Sql(u"INSERT INTO families(id_family,name,id_point,type,note,id_record) VALUES (1,'Birch',1,1,'',0)");
+    Sql(u"INSERT INTO journal(id_journal,id_family,date,frame,strength,is_queen_bee,note) VALUES "
+        u"(1,1,'01.05.2024 00:00:00',4,3,1,'first'),(2147483647,1,'03.05.2024 00:00:00',6,3,1,'last'),"
+        u"(-2147483648,1,'02.05.2024 00:00:00',5,3,1,'lowest')");
+    Sql(u"INSERT INTO inspect(id_journal,id_housing,name_housing,honey,brood) VALUES "
+        u"(2147483647,0,'Far',7,2),(-2147483648,0,'Low',1,1)");
+    Reload();
+
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    CInspectModel& inspections = *GetInspectModel();
+    EXPECT_EQ(inspections.GetInspectionsOfFamily(1).size(), 3u);
+    EXPECT_EQ(inspections.GetInspect(kHighest).note, u"last");
+    EXPECT_EQ(inspections.GetInspect(kLowest).frame, 5);
+    EXPECT_EQ(inspections.GetInspectHousings(kHighest).front().name, u"Far");
+    EXPECT_EQ(inspections.LatestInspectionOf(1), kHighest);
+
+    inspections.DeleteInspect(kHighest);
+    EXPECT_EQ(inspections.GetInspect(kHighest).frame, 0);
+    EXPECT_TRUE(inspections.GetInspectHousings(kHighest).empty());
+    EXPECT_EQ(inspections.LatestInspectionOf(1), kLowest);
+    EXPECT_EQ(inspections.GetInspect(1).note, u"first");
 }

@@ -46,7 +46,7 @@ std::vector<InspectHousingInfo> WithNewHousings(CJournalCommand& command,
 } // namespace
 
 void CInspectModel::Load() {
-    m_entries.clear(); // the pooled names stay: a name a record no longer uses is only kept
+    m_entries.Clear(); // the pooled names stay: a name a record no longer uses is only kept
     m_notes.Clear();
     m_byFamily.clear();
     m_latest.clear();
@@ -60,7 +60,7 @@ void CInspectModel::Load() {
     };
     TDenseIdTable<FamilyAtLoad> families;
     CPagedRows(u"journal").ForEach<JournalRow>(*database, [&](const JournalRow& row) {
-        m_entries.try_emplace(m_entries.end(), row.id_journal)->second.SetInspect(row, m_notes);
+        m_entries[row.id_journal].SetInspect(row, m_notes);
         FamilyAtLoad& family = families[row.id_family];
         if (family.inspections == nullptr)
             family.inspections = &m_byFamily[row.id_family];
@@ -71,22 +71,13 @@ void CInspectModel::Load() {
     for (const auto& [id_family, inspections] : m_byFamily)
         m_latest[id_family] = families[id_family].latest;
 
-    // The per-housing rows mostly follow their inspections' order: look next to the last entry first.
     // A row that refers to a housing carries that housing's name (the join's), the same in every row of the
     // housing: the pool is searched once per housing.
-    auto entry = m_entries.begin();
     TDenseIdTable<const std::u16string*> housingNames;
     const CPagedRows housingRows(
         u"inspect", {}, u" LEFT JOIN housings ON inspect.id_housing=housings.id_housing", {u"housings"});
     housingRows.ForEach<InspectHousingRecord>(*database, [&](const InspectHousingRecord& row) {
-        if (entry == m_entries.end() || entry->first != row.id_journal) {
-            if (entry != m_entries.end() && std::next(entry) != m_entries.end() &&
-                std::next(entry)->first == row.id_journal)
-                ++entry;
-            else
-                entry = m_entries.try_emplace(row.id_journal).first;
-        }
-        std::vector<JournalEntry::HousingRow>& rows = entry->second.housings;
+        std::vector<JournalEntry::HousingRow>& rows = m_entries[row.id_journal].housings;
         if (rows.empty())
             rows.reserve(2); // an inspection has a row per hive of the family, rarely just one
         const std::u16string*& name = housingNames[row.id_housing];
@@ -101,9 +92,8 @@ std::map<int, InspectInfo> CInspectModel::GetInspectionsOfFamily(int id_family) 
     std::map<int, InspectInfo> found;
     if (const auto list = m_byFamily.find(id_family); list != m_byFamily.end()) {
         for (int id_journal : list->second) {
-            if (const auto entry = m_entries.find(id_journal);
-                entry != m_entries.end() && entry->second.present)
-                found.emplace(id_journal, entry->second.Inspect());
+            if (const JournalEntry* entry = m_entries.FindInspection(id_journal))
+                found.emplace(id_journal, entry->Inspect());
         }
     }
     return found;
@@ -114,22 +104,20 @@ std::size_t CInspectModel::CountInspectionsOfFamily(int id_family) const {
     if (list == m_byFamily.end())
         return 0;
     return static_cast<std::size_t>(
-        std::count_if(list->second.begin(), list->second.end(), [this](int id_journal) {
-            const auto entry = m_entries.find(id_journal);
-            return entry != m_entries.end() && entry->second.present;
-        }));
+        std::count_if(list->second.begin(), list->second.end(),
+                      [this](int id_journal) { return m_entries.FindInspection(id_journal) != nullptr; }));
 }
 
 InspectInfo CInspectModel::GetInspect(int id_journal) const {
-    const auto entry = m_entries.find(id_journal);
-    return entry != m_entries.end() ? entry->second.Inspect() : InspectInfo{};
+    const JournalEntry* entry = m_entries.Find(id_journal);
+    return entry ? entry->Inspect() : InspectInfo{};
 }
 
 std::vector<InspectHousingInfo> CInspectModel::GetInspectHousings(int id_journal) const {
-    const auto entry = m_entries.find(id_journal);
-    if (entry == m_entries.end())
+    const JournalEntry* entry = m_entries.Find(id_journal);
+    if (!entry)
         return {};
-    std::vector<InspectHousingInfo> housings = entry->second.Housings();
+    std::vector<InspectHousingInfo> housings = entry->Housings();
     // A row of a stored housing shows that housing's name of now (it may have been renamed since the row
     // was read); a row whose housing is gone keeps the name it was read with.
     const CHousingModel& stored = *GetHousingModel();
@@ -145,10 +133,10 @@ FamilySummary CInspectModel::GetFamilySummary(int id_family) const {
     if (latest == m_latest.end() || latest->second == 0)
         return {};
     FamilySummary summary{latest->second};
-    const auto entry = m_entries.find(latest->second);
-    if (entry == m_entries.end())
+    const JournalEntry* entry = m_entries.Find(latest->second);
+    if (!entry)
         return summary;
-    const JournalEntry& inspect = entry->second;
+    const JournalEntry& inspect = *entry;
     if (inspect.present) {
         summary.frame = inspect.frame;
         summary.strength = inspect.strength;
@@ -170,10 +158,10 @@ std::vector<InspectFigures> CInspectModel::GetFiguresOfFamily(int id_family) con
         return found;
     found.reserve(list->second.size());
     for (int id_journal : list->second) {
-        const auto entry = m_entries.find(id_journal);
-        if (entry == m_entries.end() || !entry->second.present)
+        const JournalEntry* entry = m_entries.FindInspection(id_journal);
+        if (!entry)
             continue;
-        const JournalEntry& inspect = entry->second;
+        const JournalEntry& inspect = *entry;
         InspectFigures figures{id_journal, inspect.date, inspect.frame, inspect.strength, inspect.evacuation};
         for (const JournalEntry::HousingRow& housing : inspect.housings) {
             figures.honey += housing.honey;
@@ -188,13 +176,13 @@ std::vector<InspectFigures> CInspectModel::GetFiguresOfFamily(int id_family) con
 
 void CInspectModel::OfferLatest(int id_family, int id_journal, bool orEqual) {
     int& latest = m_latest[id_family];
-    const auto current = m_entries.find(latest);
-    if (latest == 0 || current == m_entries.end() || !current->second.present) {
+    const JournalEntry* current = m_entries.FindInspection(latest);
+    if (latest == 0 || !current) {
         latest = id_journal;
         return;
     }
-    const std::int64_t date = m_entries.at(id_journal).date;
-    if (date > current->second.date || (orEqual && date == current->second.date))
+    const std::int64_t date = m_entries[id_journal].date;
+    if (date > current->date || (orEqual && date == current->date))
         latest = id_journal;
 }
 
@@ -245,8 +233,7 @@ int CInspectModel::LatestInspectionOf(int id_family) const {
     const auto latest = m_latest.find(id_family);
     if (latest == m_latest.end())
         return 0;
-    const auto entry = m_entries.find(latest->second);
-    return entry != m_entries.end() && entry->second.present ? latest->second : 0;
+    return m_entries.FindInspection(latest->second) ? latest->second : 0;
 }
 
 ChangeResult CInspectModel::UpdateInspect(const UserFieldValues& values, int id_journal,
@@ -278,11 +265,11 @@ void CInspectModel::DeleteInspect(int id_journal) {
     operation.content.id = id_journal;
     operation.Delete(command.Database());
     command.AfterCommit([this, id_journal] {
-        const auto found = m_entries.find(id_journal);
-        if (found == m_entries.end() || !found->second.present)
+        const JournalEntry* found = m_entries.FindInspection(id_journal);
+        if (!found)
             return;
-        const int id_family = found->second.id_family;
-        m_entries.erase(found);
+        const int id_family = found->id_family;
+        m_entries.Erase(id_journal);
         RemoveFirst(m_byFamily, id_family, id_journal);
         if (m_latest[id_family] == id_journal)
             RecomputeLatest(id_family);
@@ -304,7 +291,7 @@ void CInspectModel::DeleteInspectionsOfFamilies(CJournalCommand& command, const 
         for (int id_family : families) {
             if (const auto list = m_byFamily.find(id_family); list != m_byFamily.end()) {
                 for (int id_journal : list->second)
-                    m_entries.erase(id_journal);
+                    m_entries.Erase(id_journal);
                 m_byFamily.erase(list);
             }
             m_latest.erase(id_family);

@@ -5,12 +5,11 @@
 #include "journal/command/ChangeResult.h"
 #include "journal/stores/HousingModel.h"
 #include "journal/stores/InspectRecords.h"
-#include "journal/stores/JournalEntry.h"
+#include "journal/stores/JournalEntries.h"
 #include "journal/stores/TextArena.h"
 #include "journal/stores/TextPool.h"
 
 #include <map>
-#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -64,10 +63,7 @@ private:
 
     CTextPool m_texts; // housing names
     CTextArena m_notes;
-    // Half a million entries of a large journal: taken from pools of the entries' size, not one by one from
-    // the heap, which costs time and a header each.
-    std::pmr::unsynchronized_pool_resource m_entryPool;
-    std::pmr::map<int, JournalEntry> m_entries{&m_entryPool}; // by id_journal
+    CJournalEntries m_entries;
     std::map<int, std::vector<int>> m_byFamily;
     std::map<int, int> m_latest; // 0: the family's entry names no inspection
 };
