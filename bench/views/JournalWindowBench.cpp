@@ -249,7 +249,7 @@ bool ChartsBesideTables(const fs::path& inspectionsFolder, const fs::path& famil
 
 } // namespace
 
-// journal_window_bench [FOLDER [delete-open | open-large | open | round | charts]]: the generated journals
+// journal_window_bench [FOLDER [delete-open | open-large | open-small | open | round | charts]]: the generated journals
 // are kept in FOLDER (default: a folder in the temporary directory) for the next run. "open" runs only
 // the opening's comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under scripts/with-xvfb.sh),
 // "round" only the yard round's.
@@ -303,8 +303,9 @@ int main(int argc, char** argv) {
     }
     if (only == "charts")
         return ChartsBesideTables(inspectionsFolder, families5000Folder) ? 0 : 1;
-    if (only == "open-large") {
-        const JournalSession::Times open = JournalSession(largeFolder).OpenJournal();
+    if (only == "open-large" || only == "open-small") {
+        const JournalSession::Times open =
+            JournalSession(only == "open-large" ? largeFolder : smallFolder).OpenJournal();
         std::printf("open: %.0f ms CPU, %.0f ms wall\n", open.cpu, open.wall);
         return 0;
     }

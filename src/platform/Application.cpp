@@ -5,6 +5,7 @@
 #include "platform/TerminationRequest.h"
 
 #include <QApplication>
+#include <QFont>
 
 namespace platform {
 
@@ -30,6 +31,10 @@ struct Application::Impl {
 Application::Application(int& argc, char** argv) : m_impl(std::make_unique<Impl>(argc, argv)) {
     // The program ends when its main window is destroyed, not when the last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The controls' text as the program's own fonts draw it: shaped only where the script needs it.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    QApplication::setFont(font);
 }
 
 Application::~Application() = default;

@@ -47,7 +47,8 @@ void FitCellHeight(QFont& font, int cellHeight) {
 
 QFont MakeFont(const std::u16string& face, int height, int weight, bool italic, bool underline) {
     QFont font(StandInFor(face));
-    font.setStyleStrategy(QFont::PreferMatch);
+    // Shaping (kerning, ligatures) costs most of a table's paint; scripts that need it still get it.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::PreferNoShaping));
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setWeight(weight >= FW_BOLD ? QFont::Bold : QFont::Normal);
     font.setItalic(italic);
