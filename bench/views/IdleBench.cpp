@@ -114,12 +114,13 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         int action;
-    } forms[] = {{"add point", NAV_ADD_POINT},         {"change point", NAV_CHANGE_POINT},
-                 {"add family", NAV_ADD_FAMILY},       {"change family", NAV_CHANGE_FAMILY},
-                 {"add inspection", NAV_ADD_INSPECT},  {"change inspection", NAV_CHANGE_INSPECT},
-                 {"add queen bee", NAV_ADD_QUEEN_BEE}, {"change queen bee", NAV_CHANGE_QUEEN_BEE}};
+    } forms[] = {{"form add point", NAV_ADD_POINT},         {"form change point", NAV_CHANGE_POINT},
+                 {"form add family", NAV_ADD_FAMILY},       {"form change family", NAV_CHANGE_FAMILY},
+                 {"form add inspection", NAV_ADD_INSPECT},  {"form change inspection", NAV_CHANGE_INSPECT},
+                 {"form add queen bee", NAV_ADD_QUEEN_BEE}, {"form change queen bee", NAV_CHANGE_QUEEN_BEE},
+                 {"form repeat inspection", NAV_REPEAT_INSPECT}, {"yard round", NAV_YARD_ROUND}};
     for (const auto& form : forms)
-        rest(std::string("journal window: form ") + form.name, [&] { Navigate(session, form.action, 1); });
+        rest(std::string("journal window: ") + form.name, [&] { Navigate(session, form.action, 1); });
     rest("journal window: queen bee cards of a family", [&] {
         Navigate(session, NAV_NONE, 0);
         ClickTab(view, 1);
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
         platform::test::Key(platform::VK_ESCAPE);
         platform::test::Pump();
     });
+    rest("journal window: chart of the points", [&] { ClickTab(view, 2); });
+    rest("journal window: chart of a point", [&] { session.SelectPoint(1); });
+    rest("journal window: chart of a family", [&] { session.SelectFamily(1, 1); });
     for (const auto& [name, command] :
          {std::pair{"housing manager", CJournalWin::kHousingManagerCommand},
           std::pair{"queen bee manager", CJournalWin::kQueenBeeManagerCommand}}) {
