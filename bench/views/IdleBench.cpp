@@ -114,11 +114,16 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         int action;
-    } forms[] = {{"form add point", NAV_ADD_POINT},         {"form change point", NAV_CHANGE_POINT},
-                 {"form add family", NAV_ADD_FAMILY},       {"form change family", NAV_CHANGE_FAMILY},
-                 {"form add inspection", NAV_ADD_INSPECT},  {"form change inspection", NAV_CHANGE_INSPECT},
-                 {"form add queen bee", NAV_ADD_QUEEN_BEE}, {"form change queen bee", NAV_CHANGE_QUEEN_BEE},
-                 {"form repeat inspection", NAV_REPEAT_INSPECT}, {"yard round", NAV_YARD_ROUND}};
+    } forms[] = {{"form add point", NAV_ADD_POINT},
+                 {"form change point", NAV_CHANGE_POINT},
+                 {"form add family", NAV_ADD_FAMILY},
+                 {"form change family", NAV_CHANGE_FAMILY},
+                 {"form add inspection", NAV_ADD_INSPECT},
+                 {"form change inspection", NAV_CHANGE_INSPECT},
+                 {"form add queen bee", NAV_ADD_QUEEN_BEE},
+                 {"form change queen bee", NAV_CHANGE_QUEEN_BEE},
+                 {"form repeat inspection", NAV_REPEAT_INSPECT},
+                 {"yard round", NAV_YARD_ROUND}};
     for (const auto& form : forms)
         rest(std::string("journal window: ") + form.name, [&] { Navigate(session, form.action, 1); });
     rest("journal window: queen bee cards of a family", [&] {

@@ -249,10 +249,10 @@ bool ChartsBesideTables(const fs::path& inspectionsFolder, const fs::path& famil
 
 } // namespace
 
-// journal_window_bench [FOLDER [delete-open | open-large | open-small | open | round | charts]]: the generated journals
-// are kept in FOLDER (default: a folder in the temporary directory) for the next run. "open" runs only
-// the opening's comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under scripts/with-xvfb.sh),
-// "round" only the yard round's.
+// journal_window_bench [FOLDER [delete-open | open-large | open-small | open | round | charts]]: the
+// generated journals are kept in FOLDER (default: a folder in the temporary directory) for the next run.
+// "open" runs only the opening's comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under
+// scripts/with-xvfb.sh), "round" only the yard round's.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "velmor-window-bench";
