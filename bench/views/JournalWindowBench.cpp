@@ -29,7 +29,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -48,6 +52,33 @@ double MedianOfFive(const std::function<void()>& work) {
     for (int i = 0; i < 5; ++i)
         runs.push_back(Milliseconds(work));
     return Median(std::move(runs));
+}
+
+// Runs this program on one journal's opening ("open-large", ...) and reads the CPU time it reports.
+double OpenInFreshProcess(const char* self, const fs::path& root, const std::string& mode) {
+    int output[2];
+    if (pipe(output) != 0)
+        throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        execl(self, self, root.c_str(), mode.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t read = 0; (read = ::read(output[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(read));
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::size_t at = report.find("open: ");
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos)
+        throw std::runtime_error("the opening of " + mode + " failed: " + report);
+    return std::stod(report.substr(at + 6));
 }
 
 // Medians of two measures taken in turn, each in a setting of its own, so that a busy stretch of the
@@ -249,9 +280,9 @@ bool ChartsBesideTables(const fs::path& inspectionsFolder, const fs::path& famil
 
 } // namespace
 
-// journal_window_bench [FOLDER [delete-open | open-large | open-small | open | round | charts]]: the
-// generated journals are kept in FOLDER (default: a folder in the temporary directory) for the next run.
-// "open" runs only the opening's comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under
+// journal_window_bench [FOLDER [delete-open | open-large | open-small | open-screenful | open | round |
+// charts]]: the generated journals are kept in FOLDER (default: a folder in the temporary directory) for the
+// next run. "open" runs only the opening's comparison (e.g. on a real X server: QT_QPA_PLATFORM=xcb under
 // scripts/with-xvfb.sh), "round" only the yard round's.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -303,28 +334,30 @@ int main(int argc, char** argv) {
     }
     if (only == "charts")
         return ChartsBesideTables(inspectionsFolder, families5000Folder) ? 0 : 1;
-    if (only == "open-large" || only == "open-small") {
-        const JournalSession::Times open =
-            JournalSession(only == "open-large" ? largeFolder : smallFolder).OpenJournal();
-        std::printf("open: %.0f ms CPU, %.0f ms wall\n", open.cpu, open.wall);
+    const std::map<std::string, fs::path> openOne = {
+        {"open-large", largeFolder}, {"open-small", smallFolder}, {"open-screenful", screenfulFolder}};
+    if (const auto one = openOne.find(only); one != openOne.end()) {
+        const JournalSession::Times open = JournalSession(one->second).OpenJournal();
+        std::printf("open: %.3f ms CPU, %.3f ms wall\n", open.cpu, open.wall);
         return 0;
     }
 
     bool ok = true;
-    const auto opening = [](const fs::path& folder) {
-        return [folder] {
-            const JournalSession::Times open = JournalSession(folder).OpenJournal();
-            std::printf("  open %s: %.0f ms CPU, %.0f ms wall\n", folder.filename().c_str(), open.cpu,
-                        open.wall);
-            return open.cpu;
+    // Each open in a process of its own, as the user starts Velmor: in one process a session would find
+    // the memory and the toolkit's caches the one before it left behind.
+    const auto opening = [&](const std::string& journal) {
+        return [&, journal] {
+            const double cpu = OpenInFreshProcess(argv[0], root, "open-" + journal);
+            std::printf("  open %s: %.1f ms CPU\n", journal.c_str(), cpu);
+            return cpu;
         };
     };
     // A screenful: as many points as the tree shows (40), one family each, so the window shows as many
     // rows as on the large journal; told beside the target, not checked.
     std::vector<double> screenfulOpens;
-    const auto [openLarge, openSmall] = AlternatingMedians(opening(largeFolder), [&] {
-        screenfulOpens.push_back(opening(screenfulFolder)());
-        return opening(smallFolder)();
+    const auto [openLarge, openSmall] = AlternatingMedians(opening("large"), [&] {
+        screenfulOpens.push_back(opening("screenful")());
+        return opening("small")();
     });
     ok &= Report("open the journal window (CPU): large vs small journal", openLarge, openSmall, 1.5);
     std::printf("%-58s %9.2f ms vs %9.2f ms  ratio %5.2f\n", "open (CPU): large vs a screenful, 40 x 1",

@@ -4,7 +4,10 @@
 #include "platform/private/QtText.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringView>
+#include <map>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -46,23 +49,27 @@ QString CutTo(const QString& value, std::size_t maxChars) {
     return value.left(length);
 }
 
-} // namespace
+// The key of a value: section and key trimmed and case folded, as both are matched without regard to case.
+QString LookupKey(const QString& section, QStringView key) {
+    return section.trimmed().toCaseFolded() + u'\n' + key.trimmed().toString().toCaseFolded();
+}
 
-std::u16string ReadIniString(const std::filesystem::path& file, const std::u16string& section,
-                             const std::u16string& key, std::size_t maxChars) {
-    QFile input(QString::fromStdString(file.string()));
-    if (!input.open(QIODevice::ReadOnly))
-        return {};
-    const QString content = DecodeIniBytes(input.readAll());
-    const QString wantedSection = ToQString(section).trimmed();
-    const QString wantedKey = ToQString(key).trimmed();
+// A file's values by section and key, the first of equal ones kept.
+struct IniContent {
+    timespec written{};
+    off_t size = 0;
+    QHash<QString, QString> values;
+};
 
+IniContent Parse(const QString& text) {
+    IniContent content;
+    QString section;
     bool inSection = false;
-    for (QStringView rawLine : QStringView(content).split(u'\n')) {
+    for (QStringView rawLine : QStringView(text).split(u'\n')) {
         const QStringView line = rawLine.trimmed();
         if (line.startsWith(u'[')) {
-            const QString name = SectionName(line);
-            inSection = !name.isNull() && name.compare(wantedSection, Qt::CaseInsensitive) == 0;
+            section = SectionName(line);
+            inSection = !section.isNull();
             continue;
         }
         if (!inSection || line.startsWith(u';'))
@@ -70,11 +77,47 @@ std::u16string ReadIniString(const std::filesystem::path& file, const std::u16st
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0)
             continue;
-        if (line.left(equals).trimmed().compare(wantedKey, Qt::CaseInsensitive) != 0)
-            continue;
-        return FromQString(CutTo(line.mid(equals + 1).trimmed().toString(), maxChars));
+        const QString lookup = LookupKey(section, line.left(equals));
+        if (!content.values.contains(lookup))
+            content.values.insert(lookup, line.mid(equals + 1).trimmed().toString());
     }
-    return {};
+    return content;
+}
+
+// The file's values, read again only when the file changed on disk: a language file is asked for every
+// text a window shows. Null when the file cannot be read.
+const IniContent* ContentOf(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, IniContent> read;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        read.erase(file);
+        return nullptr;
+    }
+    const auto known = read.find(file);
+    if (known != read.end() && known->second.size == status.st_size &&
+        known->second.written.tv_sec == status.st_mtim.tv_sec &&
+        known->second.written.tv_nsec == status.st_mtim.tv_nsec)
+        return &known->second;
+    QFile input(QString::fromStdString(file.string()));
+    if (!input.open(QIODevice::ReadOnly)) {
+        read.erase(file);
+        return nullptr;
+    }
+    IniContent content = Parse(DecodeIniBytes(input.readAll()));
+    content.written = status.st_mtim;
+    content.size = status.st_size;
+    return &(read[file] = std::move(content));
+}
+
+} // namespace
+
+std::u16string ReadIniString(const std::filesystem::path& file, const std::u16string& section,
+                             const std::u16string& key, std::size_t maxChars) {
+    const IniContent* content = ContentOf(file);
+    if (!content)
+        return {};
+    const auto found = content->values.find(LookupKey(ToQString(section), ToQString(key)));
+    return found == content->values.end() ? std::u16string() : FromQString(CutTo(found.value(), maxChars));
 }
 
 } // namespace platform

@@ -6,6 +6,8 @@
 #include "language/LanguageFolder.h"
 #include "platform/Registry.h"
 
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +40,20 @@ TEST_F(LanguageManagerTest, SectionsAndKeysIgnoreCaseAndBlanksAroundThem) {
     EXPECT_EQ(manager.GetText(1), u"one two");
     EXPECT_EQ(manager.GetConstant(u"SEPARATOR"), u";");
     EXPECT_EQ(manager.GetConstant(u"missing"), u"");
+}
+
+// Texts are not read from disk one by one, yet a file changed while the program runs is read anew.
+TEST_F(LanguageManagerTest, ALanguageFileChangedOnDiskIsReadAnew) {
+    WriteDefault("00000001=one\n00000002=first\n");
+    CLanguageManager manager = Manager();
+    manager.Init();
+    EXPECT_EQ(manager.GetText(1), u"one");
+    const std::filesystem::path file = sandbox.WriteLanguage("Русский.lng", "[Strings]\n00000001=two\n");
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+    EXPECT_EQ(manager.GetText(1), u"two");
+    EXPECT_EQ(manager.GetText(2), u"");
+    std::filesystem::remove(file);
+    EXPECT_EQ(manager.GetText(1), u"");
 }
 
 TEST_F(LanguageManagerTest, EscapesBecomeLineBreaksScanningLeftToRight) {
