@@ -62,13 +62,14 @@ TEST_F(StoreTest, LoadingAgainInPlaceMakesTheStoresEqualTheFile) {
     EXPECT_EQ(inPlace, Stores());
 }
 
-// Inspection ids at both ends of the range sit beside ordinary ones without disturbing them.
+// Inspection ids at both ends of the range, and on either side of a million, sit beside ordinary ones.
 TEST_F(StoreTest, InspectionsAtTheEndsOfTheIdRangeAreReadAndDeletedLikeOthers) {
     Sql(u"INSERT INTO points(id_point,name,note,id_record) VALUES (1,'Home','',0)");
     Sql(u"INSERT INTO families(id_family,name,id_point,type,note,id_record) VALUES (1,'Birch',1,1,'',0)");
     Sql(u"INSERT INTO journal(id_journal,id_family,date,frame,strength,is_queen_bee,note) VALUES "
         u"(1,1,'01.05.2024 00:00:00',4,3,1,'first'),(2147483647,1,'03.05.2024 00:00:00',6,3,1,'last'),"
-        u"(-2147483648,1,'02.05.2024 00:00:00',5,3,1,'lowest')");
+        u"(-2147483648,1,'02.05.2024 00:00:00',5,3,1,'lowest'),(1048575,1,'01.04.2024 00:00:00',2,2,1,'a'),"
+        u"(1048576,1,'01.03.2024 00:00:00',3,2,1,'b')");
     Sql(u"INSERT INTO inspect(id_journal,id_housing,name_housing,honey,brood) VALUES "
         u"(2147483647,0,'Far',7,2),(-2147483648,0,'Low',1,1)");
     Reload();
@@ -76,7 +77,9 @@ TEST_F(StoreTest, InspectionsAtTheEndsOfTheIdRangeAreReadAndDeletedLikeOthers) {
     constexpr int kHighest = std::numeric_limits<int>::max();
     constexpr int kLowest = std::numeric_limits<int>::min();
     CInspectModel& inspections = *GetInspectModel();
-    EXPECT_EQ(inspections.GetInspectionsOfFamily(1).size(), 3u);
+    EXPECT_EQ(inspections.GetInspectionsOfFamily(1).size(), 5u);
+    EXPECT_EQ(inspections.GetInspect(1048575).note, u"a");
+    EXPECT_EQ(inspections.GetInspect(1048576).note, u"b");
     EXPECT_EQ(inspections.GetInspect(kHighest).note, u"last");
     EXPECT_EQ(inspections.GetInspect(kLowest).frame, 5);
     EXPECT_EQ(inspections.GetInspectHousings(kHighest).front().name, u"Far");

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/stores/JournalEntries.h"
 
-#include <cstdint>
-
 namespace {
-// Negative ids come after every positive one.
-std::size_t IndexOf(int id) {
-    return static_cast<std::uint32_t>(id);
-}
-
 bool Holds(const JournalEntry& entry) {
     return entry.present || !entry.housings.empty();
 }
 } // namespace
 
-JournalEntry* CJournalEntries::Slot(int id) const {
-    const std::size_t index = IndexOf(id);
+JournalEntry* CJournalEntries::DenseSlot(int id) const {
+    const auto index = static_cast<std::size_t>(id);
     const std::size_t block = index >> kBlockBits;
     if (block >= m_blocks.size() || !m_blocks[block])
         return nullptr;
     return &m_blocks[block][index & (kBlockSize - 1)];
+}
+
+const JournalEntry* CJournalEntries::Slot(int id) const {
+    if (IsDense(id))
+        return DenseSlot(id);
+    const auto found = m_sparse.find(id);
+    return found != m_sparse.end() ? &found->second : nullptr;
 }
 
 const JournalEntry* CJournalEntries::Find(int id) const {
@@ -33,7 +33,9 @@ const JournalEntry* CJournalEntries::FindInspection(int id) const {
 }
 
 JournalEntry& CJournalEntries::operator[](int id) {
-    const std::size_t index = IndexOf(id);
+    if (!IsDense(id))
+        return m_sparse[id];
+    const auto index = static_cast<std::size_t>(id);
     const std::size_t block = index >> kBlockBits;
     if (block >= m_blocks.size())
         m_blocks.resize(block + 1);
@@ -43,10 +45,13 @@ JournalEntry& CJournalEntries::operator[](int id) {
 }
 
 void CJournalEntries::Erase(int id) {
-    if (JournalEntry* entry = Slot(id))
+    if (!IsDense(id))
+        m_sparse.erase(id);
+    else if (JournalEntry* entry = DenseSlot(id))
         *entry = JournalEntry{};
 }
 
 void CJournalEntries::Clear() {
     m_blocks.clear();
+    m_sparse.clear();
 }

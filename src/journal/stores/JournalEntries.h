@@ -4,12 +4,14 @@
 #include "journal/stores/JournalEntry.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <vector>
 
-// The inspections store's entries by journal id. A journal's ids are dense, so an id indexes blocks of
-// entries that never move: a lookup is two indexings, an entry costs no node of its own, and a load
-// grows without copying what it read. An odd id (far beyond the others, or negative) costs one block.
+// The inspections store's entries by journal id. A journal's ids are dense and start low, so such an id
+// indexes blocks of entries that never move: a lookup is two indexings, an entry costs no node of its own,
+// and a load grows without copying what it read. An id beyond the first million, or negative, goes to a
+// map, so that scattered ids can never cost more than a block table of that size.
 class CJournalEntries {
 public:
     // The entry of id, or null when the store holds nothing under it.
@@ -24,7 +26,12 @@ public:
 private:
     static constexpr unsigned kBlockBits = 12;
     static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
-    JournalEntry* Slot(int id) const;
+    static constexpr int kDenseIds = 1 << 20;
+    static bool IsDense(int id) { return id >= 0 && id < kDenseIds; }
+    JournalEntry* DenseSlot(int id) const;
+    // The entry of id, or null when none was made for it.
+    const JournalEntry* Slot(int id) const;
 
     std::vector<std::unique_ptr<JournalEntry[]>> m_blocks;
+    std::map<int, JournalEntry> m_sparse;
 };
