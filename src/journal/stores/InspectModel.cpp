@@ -48,6 +48,7 @@ std::vector<InspectHousingInfo> WithNewHousings(CJournalCommand& command,
 void CInspectModel::Load() {
     m_entries.Clear(); // the pooled names stay: a name a record no longer uses is only kept
     m_notes.Clear();
+    m_housingRows.Clear();
     m_byFamily.clear();
     m_latest.clear();
     JournalConnection database;
@@ -77,14 +78,13 @@ void CInspectModel::Load() {
     const CPagedRows housingRows(
         u"inspect", {}, u" LEFT JOIN housings ON inspect.id_housing=housings.id_housing", {u"housings"});
     housingRows.ForEach<InspectHousingRecord>(*database, [&](const InspectHousingRecord& row) {
-        std::vector<JournalEntry::HousingRow>& rows = m_entries[row.id_journal].housings;
-        if (rows.empty())
-            rows.reserve(2); // an inspection has a row per hive of the family, rarely just one
+        JournalEntry& entry = m_entries[row.id_journal];
         const std::u16string*& name = housingNames[row.id_housing];
         if (name == nullptr || row.id_housing == 0) // rows without a housing carry names of their own
             name = m_texts.Intern(row.name);
-        rows.push_back(JournalEntry::HousingRow{name, row.id_housing, row.honey, row.brood, row.goods_honey,
-                                                row.open_brood, row.close_brood});
+        entry.housings = m_housingRows.Append(
+            entry.housings, JournalEntry::HousingRow{name, row.id_housing, row.honey, row.brood,
+                                                     row.goods_honey, row.open_brood, row.close_brood});
     });
 }
 
@@ -198,7 +198,7 @@ void CInspectModel::Store(int id_journal, const InspectInfo& inspect,
                           const std::vector<InspectHousingInfo>& housings) {
     JournalEntry& entry = m_entries[id_journal];
     entry.SetInspect(inspect, m_notes);
-    entry.SetHousings(housings, m_texts);
+    entry.SetHousings(housings, m_texts, m_housingRows);
 }
 
 bool CInspectModel::AddInspect(const std::vector<InspectHousingInfo>& rows, const UserFieldValues& values,

@@ -63,6 +63,7 @@ private:
 
     CTextPool m_texts; // housing names
     CTextArena m_notes;
+    JournalEntry::HousingRows m_housingRows;
     CJournalEntries m_entries;
     std::map<int, std::vector<int>> m_byFamily;
     std::map<int, int> m_latest; // 0: the family's entry names no inspection

@@ -11,12 +11,14 @@ InspectInfo JournalEntry::Inspect() const {
     return inspect;
 }
 
-void JournalEntry::SetHousings(const std::vector<InspectHousingInfo>& rows, CTextPool& texts) {
-    housings.clear();
-    housings.reserve(rows.size());
+void JournalEntry::SetHousings(const std::vector<InspectHousingInfo>& rows, CTextPool& texts,
+                               HousingRows& arena) {
+    std::vector<HousingRow> kept;
+    kept.reserve(rows.size());
     for (const InspectHousingInfo& row : rows)
-        housings.push_back(HousingRow{texts.Intern(row.name), row.id_housing, row.honey, row.brood,
-                                      row.goods_honey, row.open_brood, row.close_brood});
+        kept.push_back(HousingRow{texts.Intern(row.name), row.id_housing, row.honey, row.brood,
+                                  row.goods_honey, row.open_brood, row.close_brood});
+    housings = arena.Keep(kept);
 }
 
 std::vector<InspectHousingInfo> JournalEntry::Housings() const {
