@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -118,7 +119,10 @@ int main(int argc, char** argv) {
     session.SelectPoint(1);
     auto& families = dynamic_cast<CFamilyNameCardsView&>(*session.TreeView().CurrentView());
     std::printf("families view: %zu cards\n", families.Cards().Cards().size());
-    Print("families view refill (5,000 cards) vs the same pass",
+    const std::string familiesMeasure = "families view refill (" +
+                                        std::to_string(families.Cards().Cards().size()) +
+                                        " cards) vs the same pass";
+    Print(familiesMeasure.c_str(),
           SideBySide([&] { families.Refill(); }, [&] { sink = CountLivingQueenBees(); }));
     std::printf(" (no target)\n");
     return ok ? 0 : 1;
