@@ -129,16 +129,16 @@ std::unique_ptr<CPagedDocument> MakeDocument(const ExportRequest& request, std::
     int id = 0;
     const bool number = ReadId(request.idText, id);
     if (request.document == "card")
-        return number && FamilyExists(id) ? MakeColonyCard(id) : unknown(text_id::kNoColonyWithId);
+        return number && FamilyExists(id) ? MakeColonyCard(id) : unknown(text_id::kNoSuchFamily);
     if (request.document == "yard-sheet")
-        return number && PointExists(id) ? MakeYardSheet(id) : unknown(text_id::kNoApiaryWithId);
+        return number && PointExists(id) ? MakeYardSheet(id) : unknown(text_id::kNoSuchPoint);
     if (request.document == "pedigree")
         return number && QueenBeeExists(id) ? MakePedigree(id) : unknown(text_id::kNoQueenWithId);
     if (request.table == "points")
         return TableOf<CViewPoints>(0);
     if (request.table == "families")
-        return number && PointExists(id) ? TableOf<CViewFamilies>(id) : unknown(text_id::kNoApiaryWithId);
-    return number && FamilyExists(id) ? TableOf<CViewInspect>(id) : unknown(text_id::kNoColonyWithId);
+        return number && PointExists(id) ? TableOf<CViewFamilies>(id) : unknown(text_id::kNoSuchPoint);
+    return number && FamilyExists(id) ? TableOf<CViewInspect>(id) : unknown(text_id::kNoSuchFamily);
 }
 
 // Opens the working directory's journal as the program does, then writes the document; the reason

@@ -262,8 +262,6 @@ inline constexpr TextId kColoniesOf = 13592;
 inline constexpr TextId kInspectionsOf = 13593;
 inline constexpr TextId kExportPdfHelp = 13594;
 inline constexpr TextId kExportPdfUsage = 13595;
-inline constexpr TextId kNoColonyWithId = 13596;
-inline constexpr TextId kNoApiaryWithId = 13597;
 inline constexpr TextId kNoQueenWithId = 13598;
 inline constexpr TextId kCannotWritePdf = 13599;
 inline constexpr TextId kNoJournalHere = 13600;
@@ -362,7 +360,8 @@ inline constexpr Range kRequestedTextIds[] = {
     {12800, 12824}, // backups
     {14080, 14087}, // repeating the last inspection, the yard round
     {13312, 13331}, // export to CSV
-    {13568, 13608}, // printing and PDF
+    {13568, 13595}, // printing and PDF
+    {13598, 13608},
     {13824, 13837}, // season charts
     {13056, 13066}, // undo and redo: tooltips, messages, reasons
     {13072, 13078}, // names of changes: actions
